@@ -1,0 +1,40 @@
+#pragma once
+// The configuration file: key "=" value lines in sections, read by every
+// command afresh from its first line.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_file.h"
+
+namespace zet {
+
+struct ConfigReaderState {
+  TextIn ConfigFile;
+  std::string ConfigLine, ConfigKey, ConfigValue;
+  void Reset();
+};
+extern ConfigReaderState config;
+
+/// Opens ConfigFile on ConfigFileName (run-time error convention on failure).
+void OpenConfigFile();
+void CloseConfigFile();
+bool ConfigAtEnd();
+/// Next line into ConfigLine/ConfigKey/ConfigValue, echoed unless a comment.
+void ReadConfigLine();
+void ConfigEcho();
+
+/// One command's way through its sections; each hook may be empty.
+struct SectionHooks {
+  std::function<void()> beforeSearch;   ///< before looking for each occurrence
+  std::function<void()> startSection;   ///< per-occurrence defaults
+  std::function<void()> onLine;         ///< act on ConfigKey / ConfigValue
+  std::function<void()> endSection;     ///< after the occurrence's last line
+};
+
+/// The section-reading pattern: window rows to 1, file opened, then every
+/// occurrence of `header` ("[MKLIST]") searched and its lines acted on. The
+/// caller sets its initial settings before and closes the file after.
+void ReadSections(std::string_view header, const SectionHooks& hooks);
+
+}  // namespace zet

@@ -1,0 +1,42 @@
+#pragma once
+// The fixed full-screen layout: title box, area table, status and
+// configuration windows, the remembered rows, the closing screen.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zet {
+
+/// Rows inside their windows where the next writer continues.
+struct WindowRows {
+  int MainRow = 1, StatusRow = 1, ConfigRow = 1;
+  void Reset() { *this = WindowRows{}; }
+};
+extern WindowRows rows;
+
+void SelectFullScreen();   ///< black/white, cursor at column 1, row 25
+void SelectMainWindow();   ///< columns 3-78, rows 7-20, cursor at MainRow
+void MainLine();
+void SelectStatusWindow(); ///< columns 3-30, rows 22-23, red
+void StatusLine();
+/// StatusLine, the message, StatusRow saved: the usual "■ ..." progress step.
+void StatusMessage(std::string_view text);
+void SelectConfigWindow(); ///< columns 31-78, rows 22-23, blue
+void CentreAt(int row, std::string_view text);
+void ShowBanner(std::string_view word);
+void RedrawAreaTable(std::string_view word);
+/// Run log title line, banner, config-file status line, cursor hidden.
+void CommandStart(std::string_view title);
+void CommandEnd();
+void HideCursor();
+void ShowCursor();
+void SaveScreen();
+void RestoreScreen();
+void ClosingScreen(std::string_view name, std::string_view version, std::string_view text);
+
+/// The area's row of MainWindow on the cursor's row: ZeroPad3 number,
+/// " │ ", 41 characters of name, "│" + files in 10 at window column 49, "│" +
+/// bytes in 14 at 61. Rewritten in place as the counts grow.
+void WriteAreaRow(int area, std::string_view name, std::int32_t files, std::int32_t bytes);
+
+}  // namespace zet

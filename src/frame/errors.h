@@ -1,0 +1,18 @@
+#pragma once
+#include <string_view>
+
+#include "platform/run_exit.h"
+
+namespace zet {
+
+/// The shared error exit: closes the run log (unless ERRORS), writes the
+/// report for the code and ends the run with it.
+[[noreturn]] void FailWithCode(int code);
+void ErrorReport(std::string_view name, std::string_view version, std::string_view key,
+                 std::string_view value, int code);
+/// Ends the run with `code` after the caller wrote its own messages.
+[[noreturn]] void ExitWithCode(int code);
+/// The run-time error convention for a DOS error number other than 0.
+void CheckDos(int dosError);
+
+}  // namespace zet

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zet {
+
+inline constexpr std::string_view kProductName = "ZetFL";
+inline constexpr std::string_view kProductVersion = "10.25";
+inline constexpr std::string_view kDefaultConfigFile = "ZETFL.CFG";
+inline constexpr std::string_view kLeftoverMergeFile = "TMPLIST.TMP";
+
+/// What this run was asked to do.
+struct RunState {
+  std::string OptionWord;
+  std::string ConfigFileName;
+  std::string TraceSwitch;
+  std::int32_t StartSeconds = 0;
+  std::string ProgramName;  ///< own file name for the usage text
+  void Reset() { *this = RunState{}; }
+};
+extern RunState run;
+
+/// Trace lines of SCREEN and LOGON.
+bool TraceOn();
+/// Diagnostic lines of LASTUP and FILELST.
+bool DebugOn();
+
+}  // namespace zet

@@ -1,0 +1,37 @@
+#pragma once
+// Text and number helpers. Their exact results are the column widths and
+// number layouts of the produced lists and screens.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zet {
+
+/// A text is at most 255 CP437 characters.
+inline constexpr std::size_t kMaxText = 255;
+std::string Cut255(std::string text);
+
+std::string UpperCase(std::string_view text);          ///< a..z only
+std::string StripBlanks(std::string_view text);        ///< no blank, no NUL
+std::string RemoveChar(std::string_view text, char c);
+std::string CutAtDoubleBlank(std::string_view text);
+std::string PadRight(std::string_view text, int n);    ///< NUL to blank, n + 1 wide
+std::string PadLeft(std::string_view text, int n);
+std::string Centre(std::string_view text, int width);
+
+std::string IntText(long long n);
+std::string LongText(std::int32_t n);
+std::string ZeroPad2(int n);
+std::string ZeroPad3(int n);
+std::string BlankPad3(int n);
+std::string GroupThousands(std::int32_t n);
+
+/// Whole decimal number after leading blanks, as Pascal's Val reads it;
+/// false for anything else (trailing text, an empty field).
+bool ParseWholeNumber(std::string_view text, std::int32_t& value);
+/// The number, or 0 when the text is not a whole number.
+std::int32_t NumberOrZero(std::string_view text);
+
+bool BitIsSet(std::string_view bits, int n);
+
+}  // namespace zet

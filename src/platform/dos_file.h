@@ -1,0 +1,132 @@
+#pragma once
+// DOS file services over host files. Opens of existing files follow the
+// sharing rule of the board: a file over which another process holds a POSIX
+// write lock (fcntl F_WRLCK) is "access denied" (DOS error 5).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zet {
+
+/// DOS packed date and time of a file, from its modification time in local time.
+struct DosDateTime {
+  int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+struct FoundFile {
+  std::string name;  ///< upper-cased 8.3 name
+  std::int32_t size = 0;
+  DosDateTime time;
+};
+
+/// Text file read line by line. A line is at most 255 characters, the rest of
+/// a longer line is skipped; CR LF, CR and LF each end a line; Ctrl-Z ends
+/// the file.
+class TextIn {
+ public:
+  TextIn();
+  ~TextIn();
+  TextIn(const TextIn&) = delete;
+  TextIn& operator=(const TextIn&) = delete;
+
+  /// 0 or a DOS error number; the file is then not open.
+  int Open(std::string_view dosPath);
+  bool IsOpen() const;
+  /// True at the physical end or at a Ctrl-Z.
+  bool AtEnd();
+  /// Next line without its line end; empty at the end.
+  std::string ReadLine();
+  void Close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// Text file written with CR LF line ends.
+class TextOut {
+ public:
+  TextOut();
+  ~TextOut();
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
+  /// Creates (replacing) the file; 0 or a DOS error number.
+  int Create(std::string_view dosPath);
+  /// Opens an existing file for writing at its end; 0 or a DOS error number.
+  int Append(std::string_view dosPath);
+  bool IsOpen() const;
+  void Write(std::string_view text);
+  void WriteLine(std::string_view text);
+  /// Flushes and closes; a failed write shows here as I/O error 101 (thrown).
+  void Close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// Existing file opened for reading blocks or records.
+class BinaryIn {
+ public:
+  BinaryIn();
+  ~BinaryIn();
+  BinaryIn(const BinaryIn&) = delete;
+  BinaryIn& operator=(const BinaryIn&) = delete;
+
+  int Open(std::string_view dosPath);
+  bool IsOpen() const;
+  std::int64_t Size() const;
+  void Seek(std::int64_t offset);
+  std::int64_t Position() const;
+  /// Bytes actually read (short at the end of the file).
+  std::size_t Read(void* buffer, std::size_t count);
+  void Close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// New file written in blocks (block copies, merges).
+class BinaryOut {
+ public:
+  BinaryOut();
+  ~BinaryOut();
+  BinaryOut(const BinaryOut&) = delete;
+  BinaryOut& operator=(const BinaryOut&) = delete;
+
+  int Create(std::string_view dosPath);
+  bool IsOpen() const;
+  /// Bytes actually written.
+  std::size_t Write(const void* buffer, std::size_t count);
+  void Close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// 0 or a DOS error number.
+int EraseFile(std::string_view dosPath);
+int RenameFile(std::string_view fromDos, std::string_view toDos);
+/// True for an existing plain file that can be opened for reading.
+bool CanOpenForReading(std::string_view dosPath);
+/// Size and DOS time of an existing plain file; error 0 when found.
+struct FileFacts {
+  int error = 0;
+  std::int32_t size = 0;
+  DosDateTime time;
+};
+FileFacts StatFile(std::string_view dosPath);
+
+/// Find first/next: the plain files matching a DOS wildcard ("DIR\*.*",
+/// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order.
+std::vector<FoundFile> FindFiles(std::string_view dosPattern);
+
+/// Directory part of a DOS path, up to and including its last "\" or ":".
+std::string DosDirectoryPart(std::string_view dosPath);
+
+}  // namespace zet

@@ -1,0 +1,40 @@
+#pragma once
+// DOS paths on the host. Every path the program handles is a DOS path:
+//   X:\DIR\NAME.EXT  drive X is the host directory in ZETFL_DRIVE_X
+//                    (Z: is the host's / unless ZETFL_DRIVE_Z says otherwise)
+//   \DIR\NAME        rooted on the host's /
+//   DIR\NAME         relative to the current directory
+// Backslash and slash both separate components; trailing blanks are ignored
+// and a NUL ends the path. Each component is matched case-insensitively, an
+// exact match preferred; a name that does not exist yet keeps the case the
+// program formed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zet {
+
+struct HostPath {
+  std::string path;  ///< host path, valid when error is 0
+  int error = 0;     ///< 0, or DOS error 2 (file) / 3 (path) / 5 (access)
+};
+
+/// Host path of an existing file or directory.
+HostPath ResolveExisting(std::string_view dosPath);
+
+/// Host path for a file to create: the directories must exist; the last
+/// component is an existing name of any case, or the name as formed.
+HostPath ResolveForCreate(std::string_view dosPath);
+
+/// The DOS form of a host path: under the drive whose mapped directory is
+/// the longest prefix, else under Z:.
+std::string HostToDos(std::string_view hostPath);
+
+/// Names in the host directory listing cache may be stale after another
+/// program ran (an archiver, a user command): forget them.
+void ForgetDirectoryListings();
+
+/// Valid DOS 8.3 name (the only host names the program sees in searches).
+bool IsDos83Name(std::string_view name);
+
+}  // namespace zet

@@ -1,0 +1,27 @@
+#pragma once
+// The one way a run ends early: thrown wherever the run must stop, caught in
+// main, which closes the run log and prints the final screen.
+namespace zet {
+
+struct RunExit {
+  int code = 0;
+  /// A file operation failed without a message of its own: main writes the
+  /// run-time error line naming `code` before the final screen.
+  bool runTimeError = false;
+};
+
+/// DOS error and I/O error numbers the run-time error convention reports.
+namespace dos_error {
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kReadFault = 100;
+inline constexpr int kWriteFault = 101;
+inline constexpr int kFileNotOpen = 103;
+}  // namespace dos_error
+
+/// Ends the run by the run-time error convention with that error number.
+[[noreturn]] inline void RunTimeError(int dosError) { throw RunExit{dosError, true}; }
+
+}  // namespace zet

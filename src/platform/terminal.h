@@ -1,0 +1,23 @@
+#pragma once
+// Drawing the console model. On a terminal the cells are drawn in place with
+// ANSI sequences, redraws coalesced to a few dozen a second; otherwise
+// nothing is drawn while the program runs and the final screen is printed
+// at exit as UTF-8 lines.
+#include "platform/screen_cells.h"
+
+namespace zet {
+
+/// Decides terminal or not for standard output; on a terminal, clears it,
+/// and makes the interrupt and termination signals leave it clean.
+void TerminalStart();
+/// The screen changed: drawn now if enough time has passed since the last
+/// draw, else at a later call or at the finish.
+void TerminalChanged(const ScreenCells& screen);
+/// Draws the final state now (before a child program takes the terminal).
+void TerminalFlush(const ScreenCells& screen);
+/// End of the run: final draw, colours reset, cursor shown (terminal), or the
+/// final screen printed with trailing blanks and empty lines dropped.
+void TerminalFinish(const ScreenCells& screen);
+bool TerminalIsInteractive();
+
+}  // namespace zet

@@ -1,0 +1,56 @@
+#pragma once
+// The board's binary data files: file areas, per-user area access, system
+// record. Only ever read, through shared opens that retry while the board
+// holds a file locked.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zet {
+
+inline constexpr int kAreaRecordSize = 4096;
+inline constexpr int kSystemRecordSize = 4094;
+
+/// One record of MWORK\FAREA.DAT as stored.
+struct FileAreaRecord {
+  std::array<unsigned char, kAreaRecordSize> bytes{};
+};
+
+/// The current-area view, rebuilt by every LoadCurrentArea.
+struct CurrentArea {
+  std::string Name;      ///< 41 characters as stored
+  std::string Path;      ///< cut at the first double blank
+  std::string ListPath;  ///< 81 characters as stored
+  std::int16_t Level = 0;
+  std::string Flags;     ///< the 10 flag bytes, for BitIsSet
+  std::uint16_t SortType = 0;
+  std::array<std::string, 10> ExtraDir;  ///< blanks and NULs removed; empty = no slot
+
+  bool IsPrivate() const;
+  bool IsCdRom() const;
+  bool IsOffLine() const;
+};
+
+enum class ShareMode { ReadWrite, ReadShared };
+
+struct BoardState {
+  std::string BbsPath;
+  std::int32_t AreaCount = 0;
+  FileAreaRecord record;
+  CurrentArea area;
+  std::array<unsigned char, kSystemRecordSize> system{};
+  std::int16_t SystemLevel = 0;
+  unsigned char AccessByte = 0;
+  ShareMode shareMode = ShareMode::ReadWrite;
+  void Reset() { *this = BoardState{}; }
+};
+extern BoardState board;
+
+void SetShareMode(ShareMode mode);
+void CountBoardFiles();
+void ReadFileArea(int n);
+void LoadCurrentArea(int n);
+void ReadSystemRecord();
+void ReadAreaAccess(int user, int area);
+
+}  // namespace zet
