@@ -18,6 +18,8 @@ std::string CutAtDoubleBlank(std::string_view text);
 std::string PadRight(std::string_view text, int n);    ///< NUL to blank, n + 1 wide
 std::string PadLeft(std::string_view text, int n);
 std::string Centre(std::string_view text, int width);
+/// `piece` written `count` times (frame lines: Repeat("═"_cp, 76)).
+std::string Repeat(std::string_view piece, int count);
 
 std::string IntText(long long n);
 std::string LongText(std::int32_t n);

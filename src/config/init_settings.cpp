@@ -1,0 +1,45 @@
+#include "config/init_settings.h"
+
+#include "config/config_reader.h"
+#include "frame/text.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+InitSettings init;
+
+namespace {
+
+void ApplyInitKey(const std::string& key, const std::string& value) {
+  if (key == "BBS") init.BoardName = value;
+  if (key == "PATH") {
+    init.TriBBSPath = value;
+    init.NodePath = value;
+    board.BbsPath = value;
+    CountBoardFiles();
+  }
+  if (key == "PATH2NOD") init.NodePath = value;
+  if (key == "DISPLAY") init.DisplayPath = value;
+  if (key == "NOCPRGHT") init.NoCredits = value;
+  if (key == "DEFAULT") init.DefaultCommands = value;
+}
+
+}  // namespace
+
+void ReadInitSection() {
+  OpenConfigFile();
+  config.ConfigLine.clear();
+  init.BoardName.clear();
+  init.TriBBSPath.clear();
+  // The header is matched as written: blanks inside it make another header.
+  while (config.ConfigLine != "[INIT]" && !ConfigAtEnd())
+    config.ConfigLine = UpperCase(config.ConfigFile.ReadLine());
+  config.ConfigLine.clear();
+  while ((config.ConfigLine.empty() || config.ConfigLine[0] != '[') && !ConfigAtEnd()) {
+    ReadConfigLine();
+    ApplyInitKey(config.ConfigKey, config.ConfigValue);
+  }
+  CloseConfigFile();
+}
+
+}  // namespace zet

@@ -1,0 +1,42 @@
+#include "frame/end_of_run.h"
+
+#include "frame/console.h"
+#include "frame/display.h"
+#include "frame/file_helpers.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "platform/clock.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+namespace {
+inline constexpr std::int32_t kSecondsPerDay = 86400;
+}
+
+std::int32_t SecondsOfDay() {
+  ClockTime now = TimeOfDay();
+  return now.hour * 3600 + now.minute * 60 + now.second;
+}
+
+std::string ElapsedText(std::int32_t elapsed) {
+  std::int32_t hours = elapsed / 3600;
+  std::int32_t minutes = (elapsed - hours * 3600) / 60;
+  std::int32_t seconds = elapsed - hours * 3600 - minutes * 60;
+  return "Ellapsed time = " + BlankPad3(hours) + "h " + BlankPad3(minutes) + "m " +
+         BlankPad3(seconds) + " s";
+}
+
+void EndOfRun() {
+  std::int32_t elapsed = SecondsOfDay() - run.StartSeconds;
+  // A run that passed midnight: the clock started again at 0.
+  if (elapsed < 0) elapsed += kSecondsPerDay;
+  CloseRunLog();
+  if (FileExists(kLeftoverMergeFile)) EraseFile(kLeftoverMergeFile);
+  SelectFullScreen();
+  ClosingScreen(kProductName, kProductVersion, ElapsedText(elapsed));
+  ConsoleWriteLn("Exiting with error-level 0");
+}
+
+}  // namespace zet

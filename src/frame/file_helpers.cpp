@@ -1,0 +1,33 @@
+#include "frame/file_helpers.h"
+
+#include "frame/errors.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+bool FileExists(std::string_view name) { return !name.empty() && CanOpenForReading(name); }
+
+std::string BackupName(std::string_view path) {
+  std::string directory = DosDirectoryPart(path);
+  std::string_view file = path.substr(directory.size());
+  return directory + std::string(file.substr(0, file.rfind('.'))) + ".BAK";
+}
+
+std::string BackupCopy(std::string_view path) {
+  std::string copyName = BackupName(path);
+  TextOut copy;
+  CheckDos(copy.Create(copyName));
+  TextIn source;
+  CheckDos(source.Open(path));
+  while (!source.AtEnd()) copy.WriteLine(source.ReadLine());
+  source.Close();
+  copy.Close();
+  return copyName;
+}
+
+void DeleteBackup(std::string_view path) {
+  std::string copyName = BackupName(path);
+  if (CanOpenForReading(copyName)) EraseFile(copyName);
+}
+
+}  // namespace zet

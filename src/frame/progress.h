@@ -1,0 +1,17 @@
+#pragma once
+// The turning bar on the second row of StatusWindow.
+#include <string_view>
+
+namespace zet {
+
+struct ProgressState {
+  int tick = 0;  ///< ProcessingTick's own counter
+  void Reset() { *this = ProgressState{}; }
+};
+extern ProgressState progress;
+
+/// label + value + "%" + the bar of `counter`; returns the advanced counter.
+int ProgressSpinner(int counter, std::string_view label, std::string_view value);
+void ProcessingTick();
+
+}  // namespace zet

@@ -1,0 +1,30 @@
+#include "frame/run_log.h"
+
+#include "frame/errors.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+namespace {
+inline constexpr std::string_view kRunLogName = "ZETERROR.LOG";
+}
+
+struct RunLogState {
+  TextOut file;
+};
+RunLogState runLog;
+
+void OpenRunLog() {
+  runLog.file.Close();
+  CheckDos(runLog.file.Create(kRunLogName));
+}
+
+void LogLine(std::string_view text) {
+  if (runLog.file.IsOpen()) runLog.file.WriteLine(text);
+}
+
+void CloseRunLog() { runLog.file.Close(); }
+
+bool RunLogIsOpen() { return runLog.file.IsOpen(); }
+
+}  // namespace zet

@@ -1,0 +1,140 @@
+#include "frame/startup.h"
+
+#include "config/config_reader.h"
+#include "config/init_settings.h"
+#include "frame/console.h"
+#include "frame/dispatch.h"
+#include "frame/display.h"
+#include "frame/end_of_run.h"
+#include "frame/errors.h"
+#include "frame/file_helpers.h"
+#include "frame/product_description.h"
+#include "frame/progress.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "frame/usage.h"
+#include "platform/environment.h"
+#include "platform/terminal.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+std::string Word(const std::vector<std::string>& words, std::size_t i) {
+  return i < words.size() ? UpperCase(words[i]) : std::string();
+}
+
+void ClearFullScreen() {
+  ConsoleWindow(1, 1, 80, 25);
+  TextBackground(0);
+  TextColor(15);
+  ClrScr();
+}
+
+void ServeWithoutConfiguration() {
+  if (run.OptionWord == "MAKEDIZ") {
+    WriteProductDescription(kProductName, kProductVersion);
+    ClrScr();
+    ConsoleWriteLn("Output file_id.diz .. ok !");
+    throw RunExit{0};
+  }
+  if (run.OptionWord == "ERRORS") {
+    SelectFullScreen();
+    ClrScr();
+    FailWithCode(0);
+  }
+}
+
+void CheckConfigurationFile() {
+  if (FileExists(run.ConfigFileName)) return;
+  std::string message = "Config File : " + run.ConfigFileName + " Not Found";
+  ConsoleWriteLn("###Error> " + message);
+  LogLine(message);
+  ExitWithCode(2);
+}
+
+void RunCommands() {
+  if (!run.OptionWord.empty()) {
+    if (!Dispatch(run.OptionWord)) {
+      SelectFullScreen();
+      ClrScr();
+      ConsoleWriteLn("Unrecognize Option : " + run.OptionWord);
+      ShowUsage();
+    }
+    return;
+  }
+  if (init.DefaultCommands.empty()) {
+    SelectFullScreen();
+    ClrScr();
+    ConsoleWriteLn("No Option given on the Command Line,");
+    ConsoleWriteLn(" and DEFAULT option not defined in " + run.ConfigFileName);
+    ShowUsage();
+  }
+  RunDefaultCommands();
+}
+
+void StartUp(const std::vector<std::string>& words) {
+  SetShareMode(ShareMode::ReadWrite);
+  run.ConfigFileName.clear();
+  run.TraceSwitch.clear();
+  init.DefaultCommands.clear();
+  progress.tick = 0;
+  run.StartSeconds = SecondsOfDay();
+  ClearFullScreen();
+  run.OptionWord = Word(words, 0);
+  ServeWithoutConfiguration();
+  if (!run.OptionWord.empty()) run.ConfigFileName = Word(words, 1);
+  if (run.ConfigFileName.empty()) run.ConfigFileName = std::string(kDefaultConfigFile);
+  run.TraceSwitch = Word(words, 2);
+  OpenRunLog();
+  CheckConfigurationFile();
+  ReadInitSection();
+  RunCommands();
+  EndOfRun();
+}
+
+std::string_view ErrorMeaning(int code) {
+  switch (code) {
+    case dos_error::kFileNotFound: return "file not found";
+    case dos_error::kPathNotFound: return "path not found";
+    case dos_error::kTooManyOpenFiles: return "too many open files";
+    case dos_error::kAccessDenied: return "access denied";
+    case dos_error::kReadFault: return "disk read error";
+    case dos_error::kWriteFault: return "disk write error";
+    case dos_error::kFileNotOpen: return "file not open";
+    default: return "file operation failed";
+  }
+}
+
+// One line on the console, and in the run log while it is still open, so
+// that an unattended run says why it stopped.
+void ReportRunTimeError(int code) {
+  std::string line = "Run-time error " + std::to_string(code) + " (" + std::string(ErrorMeaning(code)) + ")";
+  LogLine("  ! " + line);
+  ConsoleWriteLn("###Error> " + line);
+}
+
+}  // namespace
+
+int RunProgram(const std::string& programPath, const std::vector<std::string>& words) {
+  run.ProgramName = OwnProgramName(programPath);
+  TerminalStart();
+  int code = 0;
+  try {
+    StartUp(words);
+  } catch (const RunExit& exit) {
+    code = exit.code;
+    if (exit.runTimeError) ReportRunTimeError(code);
+  }
+  try {
+    CloseRunLog();
+  } catch (const RunExit& exit) {
+    if (code == 0) code = exit.code;
+  }
+  TerminalFinish(console.screen);
+  return code;
+}
+
+}  // namespace zet

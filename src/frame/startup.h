@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zet {
+
+/// The whole run for the command-line words after the program's name;
+/// returns the exit code. `programPath` is the program as started (argv[0]).
+int RunProgram(const std::string& programPath, const std::vector<std::string>& words);
+
+}  // namespace zet

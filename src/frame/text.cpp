@@ -1,0 +1,132 @@
+#include "frame/text.h"
+
+namespace zet {
+
+std::string Cut255(std::string text) {
+  if (text.size() > kMaxText) text.resize(kMaxText);
+  return text;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string StripBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' && c != '\0') out += c;
+  return out;
+}
+
+std::string RemoveChar(std::string_view text, char c) {
+  std::string out;
+  for (char ch : text)
+    if (ch != c) out += ch;
+  return out;
+}
+
+std::string CutAtDoubleBlank(std::string_view text) {
+  auto pos = text.find("  ");
+  return std::string(pos == std::string_view::npos ? text : text.substr(0, pos));
+}
+
+namespace {
+
+std::string BlanksForNuls(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\0') c = ' ';
+  return out;
+}
+
+}  // namespace
+
+std::string PadRight(std::string_view text, int n) {
+  std::string out = BlanksForNuls(text);
+  if (static_cast<int>(out.size()) <= n) out.append(n + 1 - out.size(), ' ');
+  return Cut255(std::move(out));
+}
+
+std::string PadLeft(std::string_view text, int n) {
+  std::string out = BlanksForNuls(text);
+  if (static_cast<int>(out.size()) <= n) out.insert(0, n + 1 - out.size(), ' ');
+  return Cut255(std::move(out));
+}
+
+std::string Centre(std::string_view text, int width) {
+  std::string out(text);
+  if (out.size() % 2 == 1) out.insert(0, 1, ' ');
+  int k = width / 2 - static_cast<int>(out.size()) / 2;
+  if (k > 0) out = std::string(k, ' ') + out + std::string(k, ' ');
+  return Cut255(std::move(out));
+}
+
+std::string Repeat(std::string_view piece, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+std::string IntText(long long n) { return std::to_string(n); }
+
+std::string LongText(std::int32_t n) { return std::to_string(n); }
+
+std::string ZeroPad2(int n) {
+  std::string t = IntText(n);
+  return t.size() == 1 ? "0" + t : t;
+}
+
+std::string ZeroPad3(int n) {
+  std::string t = IntText(n);
+  if (t.size() == 1) return "00" + t;
+  if (t.size() == 2) return "0" + t;
+  return t;
+}
+
+std::string BlankPad3(int n) {
+  std::string t = IntText(n);
+  if (t.size() == 1) return "  " + t;
+  if (t.size() == 2) return " " + t;
+  return t;
+}
+
+std::string GroupThousands(std::int32_t n) {
+  std::string t = LongText(n);
+  // Position i counts from 1: a comma goes in front of character i.
+  for (int i = static_cast<int>(t.size()) - 2; i > 1; i -= 3) t.insert(i - 1, 1, ',');
+  return t;
+}
+
+bool ParseWholeNumber(std::string_view text, std::int32_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return false;
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
+
+std::int32_t NumberOrZero(std::string_view text) {
+  std::int32_t v = 0;
+  return ParseWholeNumber(text, v) ? v : 0;
+}
+
+bool BitIsSet(std::string_view bits, int n) {
+  std::size_t index = static_cast<std::size_t>(n / 8);
+  if (n < 0 || index >= bits.size()) return false;
+  return ((static_cast<unsigned char>(bits[index]) >> (n % 8)) & 1) != 0;
+}
+
+}  // namespace zet
