@@ -22,11 +22,15 @@ ListDate EntryDate(std::string_view line) {
   ListDate date;
   date.month = NumberOrZero(Columns(line, 23, 2));
   date.day = NumberOrZero(Columns(line, 26, 2));
-  date.year = NumberOrZero(Columns(line, 29, 2));
+  date.yearRead = ParseWholeNumber(Columns(line, 29, 2), date.year);
+  if (!date.yearRead) date.year = 0;
   return date;
 }
 
-int FullYear(int twoDigitYear) { return twoDigitYear >= 80 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
+int FullYear(const ListDate& date) {
+  if (!date.yearRead) return 1900;
+  return date.year >= 80 ? 1900 + date.year : 2000 + date.year;
+}
 
 std::int32_t DayNumber(int day, int month, int fullYear) { return day + month * 31 + fullYear * 365; }
 

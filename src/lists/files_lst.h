@@ -11,6 +11,7 @@ namespace zet {
 /// The date fields as read (a field that is not a number reads as 0).
 struct ListDate {
   int month = 0, day = 0, year = 0;  ///< year: the two digits as written
+  bool yearRead = false;             ///< the year columns held a number
 };
 
 bool IsContinuationLine(std::string_view line);
@@ -18,8 +19,9 @@ bool IsContinuationLine(std::string_view line);
 std::int32_t EntrySize(std::string_view line);
 ListDate EntryDate(std::string_view line);
 /// Two-digit years: 80-99 are 19YY, 00-79 are 20YY, so that uploads after
-/// 1999 compare and sort as the later dates they are.
-int FullYear(int twoDigitYear);
+/// 1999 compare and sort as the later dates they are. A line without a
+/// readable year (a continuation line) is dated 1900.
+int FullYear(const ListDate& date);
 /// The day number the new-file test compares: day + month * 31 + year * 365.
 std::int32_t DayNumber(int day, int month, int fullYear);
 /// Columns 1-12 with every blank removed.
