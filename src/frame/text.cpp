@@ -93,8 +93,8 @@ std::string BlankPad3(int n) {
   return t;
 }
 
-std::string GroupThousands(std::int32_t n) {
-  std::string t = LongText(n);
+std::string GroupThousands(std::int64_t n) {
+  std::string t = std::to_string(n);
   // Position i counts from 1: a comma goes in front of character i.
   for (int i = static_cast<int>(t.size()) - 2; i > 1; i -= 3) t.insert(i - 1, 1, ',');
   return t;

@@ -26,7 +26,8 @@ std::string LongText(std::int32_t n);
 std::string ZeroPad2(int n);
 std::string ZeroPad3(int n);
 std::string BlankPad3(int n);
-std::string GroupThousands(std::int32_t n);
+/// 64-bit: byte totals of a whole board pass 2 GB.
+std::string GroupThousands(std::int64_t n);
 
 /// Whole decimal number after leading blanks, as Pascal's Val reads it;
 /// false for anything else (trailing text, an empty field).
