@@ -1,0 +1,92 @@
+#include <string>
+
+#include "boardfixture/board_writer.h"
+#include "boardfixture/generated_area.h"
+#include "boardfixture/list_lines.h"
+
+namespace zet::fixture {
+namespace {
+
+class AreaWriter {
+ public:
+  AreaWriter(const Board& board, int number, HostTree& tree, BoardSummary& summary)
+      : board_(board), area_(board.areas[number - 1]), number_(number), tree_(tree), summary_(summary) {}
+
+  void Write() {
+    MakeDirectory(area_.path);
+    for (const std::string& dir : area_.extraDirs) MakeDirectory(dir);
+    std::string list;
+    for (const ListLine& line : area_.lines) {
+      if (const auto* file = std::get_if<ListedFile>(&line)) AddEntry(list, *file);
+      else AddLine(list, std::get<RawLine>(line).text);
+    }
+    for (std::int64_t k = 0; k < area_.generatedEntries; ++k) AddEntry(list, GeneratedEntry(number_, k));
+    WriteList(list);
+    for (const StrayFile& stray : area_.strays) MakeStray(stray);
+  }
+
+ private:
+  [[noreturn]] void Fail(int line, const std::string& message) const {
+    throw FixtureError(line, "area " + std::to_string(number_) + ": " + message);
+  }
+
+  /// Directories on drives that are not mapped stay record data only.
+  void MakeDirectory(const std::string& dosDir) {
+    if (auto host = tree_.Map(dosDir)) tree_.MakeDirectory(*host, area_.line);
+  }
+
+  void AddLine(std::string& list, const std::string& text) const { list += text + area_.lineEnd; }
+
+  void AddEntry(std::string& list, const ListedFile& file) {
+    AddLine(list, EntryText(board_.columns, file.name, file.size, ListDateText(file.date), file.description));
+    for (const std::string& text : file.continuation) AddLine(list, ContinuationText(board_.columns, text));
+    ++summary_.entries;
+    if (file.onDisk && area_.makeFiles) MakeListedFile(file);
+  }
+
+  void MakeListedFile(const ListedFile& file) {
+    const std::string& dir = file.dir.empty() ? area_.path : file.dir;
+    auto host = tree_.Map(JoinDos(dir, file.name));
+    if (!host) Fail(file.line, "the directory of " + file.name + " lies on no mapped drive (or mark it \"missing\")");
+    tree_.MakeFile(*host, file.diskSize.value_or(file.size), file.diskDate.value_or(file.date), file.line);
+    ++summary_.filesOnDisk;
+  }
+
+  void WriteList(const std::string& list) {
+    bool hasLines = !area_.lines.empty() || area_.generatedEntries > 0;
+    if (area_.listMissing) {
+      if (hasLines) Fail(area_.line, "a list marked list-missing has no lines");
+      return;
+    }
+    if (area_.listPath.find(':') == std::string::npos) {
+      if (hasLines) Fail(area_.line, "the list path has no drive, so its lines cannot be written");
+      return;
+    }
+    auto host = tree_.Map(area_.listPath);
+    if (!host) Fail(area_.line, "the list path lies on no mapped drive (or mark it \"list-missing\")");
+    tree_.WriteFile(*host, list, area_.line);
+    summary_.listBytes += static_cast<std::int64_t>(list.size());
+  }
+
+  void MakeStray(const StrayFile& stray) {
+    bool fullPath = stray.name.find(':') != std::string::npos;
+    auto host = tree_.Map(fullPath ? stray.name : JoinDos(area_.path, stray.name), true);
+    if (!host) Fail(stray.line, "the stray file lies on no mapped drive");
+    tree_.MakeFile(*host, stray.size, stray.date, stray.line);
+    ++summary_.filesOnDisk;
+  }
+
+  const Board& board_;
+  const Area& area_;
+  int number_;
+  HostTree& tree_;
+  BoardSummary& summary_;
+};
+
+}  // namespace
+
+void WriteAreaFiles(const Board& board, int areaNumber, HostTree& tree, BoardSummary& summary) {
+  AreaWriter(board, areaNumber, tree, summary).Write();
+}
+
+}  // namespace zet::fixture
