@@ -8,6 +8,7 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/usage.h"
+#include "screens/screen_maker.h"
 
 namespace zet {
 
@@ -21,6 +22,8 @@ struct CommandEntry {
 // The commands this program knows, by option word.
 inline constexpr CommandEntry kCommands[] = {
     {"ALL", RunAll},
+    {"SCREEN", RunScreenMaker},
+    {"LOGON", RunScreenMaker},
 };
 
 // The ALL sequence; each word must also be in kCommands.

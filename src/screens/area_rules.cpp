@@ -1,0 +1,13 @@
+#include "screens/area_rules.h"
+
+namespace zet {
+
+bool ScreenRuleLists(const CurrentArea& area, std::int16_t level, std::string_view privateFlag) {
+  return level >= area.Level && (!area.IsPrivate() || privateFlag == "Y");
+}
+
+bool LogonRuleLists(const CurrentArea& area, std::int16_t level, bool mayEnterPrivate) {
+  return area.IsPrivate() ? mayEnterPrivate : level >= area.Level;
+}
+
+}  // namespace zet

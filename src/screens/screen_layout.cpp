@@ -1,0 +1,87 @@
+#include "screens/screen_layout.h"
+
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "platform/cp437.h"
+
+namespace zet {
+
+namespace {
+
+inline constexpr int kFrameInside = 76;
+inline constexpr int kScreenWidth = 78;
+inline constexpr std::string_view kCreditLine = "Written by the Zet Software team";
+
+constexpr std::string_view kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",
+                                            "May",     "June",     "July",      "August",
+                                            "September", "October", "November", "December"};
+
+std::string Reset() { return std::string(kResetColour); }
+
+std::string BoxTop() { return std::string("╔"_cp) + Repeat("═"_cp, kFrameInside) + std::string("╗"_cp); }
+std::string BoxBottom() { return std::string("╚"_cp) + Repeat("═"_cp, kFrameInside) + std::string("╝"_cp); }
+
+std::string FileCountText(std::int64_t files) { return PadLeft(GroupThousands(files), 8); }
+std::string ByteCountText(std::int64_t bytes) { return PadLeft(GroupThousands(bytes), 13); }
+
+// Line 11 and the totals row: the same columns, the file and byte cells given.
+std::string HeadingRow(const ScreenSettings& s, std::string_view files, std::string_view bytes) {
+  const std::string gap = Reset() + " " + s.Separator + " ";
+  return std::string("║"_cp) + s.AreaColour + "###" + gap + s.NameColour + PadRight("File Area Name", 39) +
+         gap + s.FileColour + std::string(files) + gap + s.ByteColour + std::string(bytes) + Reset() +
+         std::string(" ║"_cp);
+}
+
+}  // namespace
+
+std::string ScreenDateText(const CalendarDate& date) {
+  return std::string(kDayNames[date.weekday]) + ", " + std::string(kMonthNames[date.month - 1]) +
+         " " + std::to_string(date.day) + ", " + std::to_string(date.year);
+}
+
+std::string ScreenTimeText(const ClockTime& time) {
+  return ZeroPad2(time.hour) + ":" + ZeroPad2(time.minute) + ":" + ZeroPad2(time.second);
+}
+
+std::vector<std::string> HeadLines(const ScreenSettings& s, const ScreenHead& head) {
+  std::vector<std::string> lines = {"@CLS@@MOREON@"};
+  if (head.credits) {
+    lines.push_back(Centre("Zet TriBBS Custom Screen V" + std::string(kProductVersion), kScreenWidth));
+    lines.push_back(Centre(kCreditLine, kScreenWidth));
+  }
+  lines.push_back(Centre("List created at " + ScreenTimeText(head.time) + " on " + ScreenDateText(head.date),
+                         kScreenWidth));
+  lines.push_back(BoxTop());
+  lines.push_back(std::string("║"_cp) + s.HeadColour + Centre(head.boardName, kFrameInside) + Reset() +
+                  std::string("║"_cp));
+  lines.push_back(BoxBottom());
+  const std::string indent(29, ' ');
+  lines.push_back(indent + std::string("╔"_cp) + Repeat("═"_cp, 19) + std::string("╗"_cp));
+  lines.push_back(indent + std::string("║ @X4FTable of Contents@X0F ║"_cp));
+  lines.push_back(std::string("╔"_cp) + Repeat("═"_cp, 28) + std::string("╩"_cp) + Repeat("═"_cp, 19) +
+                  std::string("╩"_cp) + Repeat("═"_cp, 27) + std::string("╗"_cp));
+  lines.push_back(HeadingRow(s, "  Files  ", "    Bytes     "));
+  lines.push_back(BoxBottom());
+  lines.push_back(" ");
+  return lines;
+}
+
+std::string AreaLine(const ScreenSettings& s, const AreaLineFacts& area) {
+  // A private area shows every column in the private colour, "P" taking
+  // precedence over the off-line "O".
+  auto colour = [&](const std::string& own) { return area.isPrivate ? s.PrivateColour : own; };
+  std::string marker = area.isPrivate ? "P" : area.offLine ? "O" : " ";
+  return marker + colour(s.AreaColour) + BlankPad3(area.number) + Reset() + " " + s.Separator + " " +
+         colour(s.NameColour) + PadRight(area.name, 39) + Reset() + s.Separator + " " +
+         colour(s.FileColour) + FileCountText(area.counts.Files) + Reset() + " " + s.Separator + " " +
+         colour(s.ByteColour) + ByteCountText(area.counts.Bytes) + Reset();
+}
+
+std::vector<std::string> TotalsLines(const ScreenSettings& s, const AreaCounts& totals) {
+  return {"@MORE@", BoxTop(),
+          HeadingRow(s, FileCountText(totals.Files), ByteCountText(totals.Bytes)), BoxBottom(), "\t"};
+}
+
+}  // namespace zet

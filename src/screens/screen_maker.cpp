@@ -1,0 +1,65 @@
+#include "screens/screen_maker.h"
+
+#include <string>
+
+#include "config/config_reader.h"
+#include "frame/display.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "platform/cp437.h"
+#include "screens/change_area_screen.h"
+#include "screens/drop_file.h"
+#include "screens/screen_state.h"
+
+namespace zet {
+
+namespace {
+
+bool IsLogon() { return run.OptionWord == "LOGON"; }
+
+void BuildCallerScreen() {
+  DropFileCaller caller = ReadDropFile();
+  // The level comes from outside: it may only name a file of the display directory.
+  if (!NamesScreenInDisplayDirectory(caller.LevelText)) {
+    LogLine("  ! Seclevel " + caller.LevelText + " names no screen file : no screen written");
+    return;
+  }
+  BuildChangeAreaScreen(caller.LevelText, &caller);
+}
+
+void ApplySecLevel(const std::string& value) {
+  if (!IsLogon()) BuildChangeAreaScreen(value);
+  else if (value == "@USER@") BuildCallerScreen();
+}
+
+void ApplyScreenKey(const std::string& key, const std::string& value) {
+  ScreenSettings& s = screens.settings;
+  if (key == "CLRHEAD") s.HeadColour = value;
+  if (key == "CLRAREA") s.AreaColour = value;
+  if (key == "CLRNAME") s.NameColour = value;
+  if (key == "CLRFILE") s.FileColour = value;
+  if (key == "CLRBYTE") s.ByteColour = value;
+  if (key == "CLRPRVT") s.PrivateColour = value;
+  if (key == "PRIVATE") s.PrivateFlag = value.substr(0, 1);
+  if (key == "SEPARAT") s.Separator = value.empty() ? " " : value.substr(0, 1);
+  if (key == "SECLEVEL") ApplySecLevel(value);
+}
+
+}  // namespace
+
+void RunScreenMaker() {
+  CommandStart("Custom Screen Maker");
+  ReadScreenSection();
+  CommandEnd();
+}
+
+void ReadScreenSection() {
+  screens.Reset();
+  SectionHooks hooks;
+  hooks.onLine = [] { ApplyScreenKey(config.ConfigKey, config.ConfigValue); };
+  ReadSections(IsLogon() ? "[LOGON]" : "[SCREEN]", hooks);
+  StatusMessage("■ Successfull"_cp);
+  LogLine("■ Successfull"_cp);
+}
+
+}  // namespace zet

@@ -1,0 +1,7 @@
+#include "screens/screen_state.h"
+
+namespace zet {
+
+ScreenState screens;
+
+}  // namespace zet
