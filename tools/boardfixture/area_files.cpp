@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "boardfixture/board_writer.h"
@@ -15,13 +17,17 @@ class AreaWriter {
   void Write() {
     MakeDirectory(area_.path);
     for (const std::string& dir : area_.extraDirs) MakeDirectory(dir);
+    std::optional<std::filesystem::path> listHost = ListTarget();
     std::string list;
     for (const ListLine& line : area_.lines) {
       if (const auto* file = std::get_if<ListedFile>(&line)) AddEntry(list, *file);
       else AddLine(list, std::get<RawLine>(line).text);
     }
     for (std::int64_t k = 0; k < area_.generatedEntries; ++k) AddEntry(list, GeneratedEntry(number_, k));
-    WriteList(list);
+    if (listHost) {
+      tree_.WriteFile(*listHost, list, area_.line);
+      summary_.listBytes += static_cast<std::int64_t>(list.size());
+    }
     for (const StrayFile& stray : area_.strays) MakeStray(stray);
   }
 
@@ -47,25 +53,25 @@ class AreaWriter {
   void MakeListedFile(const ListedFile& file) {
     const std::string& dir = file.dir.empty() ? area_.path : file.dir;
     auto host = tree_.Map(JoinDos(dir, file.name));
-    if (!host) Fail(file.line, "the directory of " + file.name + " lies on no mapped drive (or mark it \"missing\")");
+    if (!host) Fail(file.line, file.name + " has no directory on a mapped drive (give a path or a dir line, or mark it \"missing\")");
     tree_.MakeFile(*host, file.diskSize.value_or(file.size), file.diskDate.value_or(file.date), file.line);
     ++summary_.filesOnDisk;
   }
 
-  void WriteList(const std::string& list) {
+  /// Where the FILES.LST goes; none for an area without one.
+  std::optional<std::filesystem::path> ListTarget() {
     bool hasLines = !area_.lines.empty() || area_.generatedEntries > 0;
     if (area_.listMissing) {
       if (hasLines) Fail(area_.line, "a list marked list-missing has no lines");
-      return;
+      return std::nullopt;
     }
     if (area_.listPath.find(':') == std::string::npos) {
       if (hasLines) Fail(area_.line, "the list path has no drive, so its lines cannot be written");
-      return;
+      return std::nullopt;
     }
     auto host = tree_.Map(area_.listPath);
     if (!host) Fail(area_.line, "the list path lies on no mapped drive (or mark it \"list-missing\")");
-    tree_.WriteFile(*host, list, area_.line);
-    summary_.listBytes += static_cast<std::int64_t>(list.size());
+    return host;
   }
 
   void MakeStray(const StrayFile& stray) {

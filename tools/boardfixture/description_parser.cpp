@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "boardfixture/board_model.h"
 #include "boardfixture/description_text.h"
@@ -29,6 +30,11 @@ std::string Quoted(std::string_view word) {
 }
 
 Line SplitLine(int number, std::string_view text) {
+  std::string_view trimmed = Trim(text);
+  if (trimmed.starts_with('|')) {  // a continuation line needs no blank after the bar
+    std::size_t bar = trimmed.data() - text.data();
+    return {number, text.substr(bar, 1), Trim(trimmed.substr(1)), text.substr(bar + 1)};
+  }
   auto [keyword, value] = SplitWord(text);
   std::size_t after = keyword.data() + keyword.size() - text.data();
   std::string_view verbatim = text.substr(after);
@@ -74,6 +80,17 @@ class Parser {
 
   void NoValue() const {
     if (!line_->value.empty()) Fail(Quoted(line_->keyword) + " takes no value");
+  }
+
+  /// The value's blank-separated words.
+  std::vector<std::string_view> Words() const {
+    std::vector<std::string_view> words;
+    for (std::string_view rest = Required(); !rest.empty();) {
+      auto [word, tail] = SplitWord(rest);
+      words.push_back(word);
+      rest = tail;
+    }
+    return words;
   }
 
   std::int64_t Number(std::string_view text, std::int64_t min, std::int64_t max) const {
@@ -152,14 +169,12 @@ class Parser {
   void Omit() {
     auto current = {"FAREA.DAT", "USERS.SPF", "SYSDAT1.DAT", "MCONF.DAT", "USERS.DAT", "NETWORK.DAT"};
     auto older = {"FAREA.DAT", "SYSDAT1.DAT", "MCONF.DAT", "USERS.DAT"};
-    for (std::string_view rest = Required(); !rest.empty();) {
-      auto [word, tail] = SplitWord(rest);
+    for (std::string_view word : Words()) {
       std::string name = AsciiUpper(word);
       bool known = false;
       for (std::string_view file : Older() ? older : current) known |= file == name;
       if (!known) Fail(Quoted(word) + " is not a data file of this layout");
       board_.omitted.insert(name);
-      rest = tail;
     }
   }
 
@@ -183,25 +198,24 @@ class Parser {
     started_ = true;
     GeneratorRequest request;
     bool haveAreas = false, haveEntries = false;
-    for (std::string_view rest = Required(); !rest.empty();) {
-      auto [word, tail] = SplitWord(rest);
-      auto [next, after] = SplitWord(tail);
-      if (word == "no-files") { request.files = false; rest = tail; continue; }
-      if (word == "under") { request.root = Text(UnderDir(next), kPathWidth - 20); rest = after; continue; }
-      if (next == "areas") { request.areas = static_cast<int>(Number(word, 0, 32767)); haveAreas = true; }
-      else if (next == "entries") { request.entries = Number(word, 0, 9999999); haveEntries = true; }
-      else Fail("generate reads \"generate N areas M entries [no-files] [under C:\\DIR\\]\"");
-      rest = after;
+    std::vector<std::string_view> words = Words();
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      std::string_view next = k + 1 < words.size() ? words[k + 1] : "";
+      if (words[k] == "no-files") request.files = false;
+      else if (words[k] == "under" && !next.empty()) request.root = Text(words[++k], kPathWidth - 20);
+      else if (next == "areas") {
+        request.areas = static_cast<int>(Number(words[k++], 0, 32767));
+        haveAreas = true;
+      } else if (next == "entries") {
+        request.entries = Number(words[k++], 0, 9999999);
+        haveEntries = true;
+      } else Fail("generate reads \"generate N areas M entries [no-files] [under C:\\DIR\\]\"");
     }
     if (!haveAreas || !haveEntries) Fail("generate needs \"N areas\" and \"M entries\"");
     AddGeneratedAreas(board_, request, line_->number);
     block_ = Block::None;
   }
 
-  std::string_view UnderDir(std::string_view word) const {
-    if (word.empty()) Fail("\"under\" needs a directory");
-    return word;
-  }
 
   // --- drop file ---------------------------------------------------------
 
@@ -265,35 +279,27 @@ class Parser {
 
   void SetFlags(Area& area) {
     CurrentOnly();
-    for (std::string_view rest = Required(); !rest.empty();) {
-      auto [word, tail] = SplitWord(rest);
-      SetFlag(area, static_cast<int>(Number(word, 0, 79)));
-      rest = tail;
-    }
+    for (std::string_view word : Words()) SetFlag(area, static_cast<int>(Number(word, 0, 79)));
   }
 
   void SetNulPadding(Area& area) {
-    for (std::string_view rest = Required(); !rest.empty();) {
-      auto [word, tail] = SplitWord(rest);
+    for (std::string_view word : Words()) {
       if (word == "name") area.nulPadded.insert(PadField::Name);
       else if (word == "path") area.nulPadded.insert(PadField::Path);
       else if (word == "list") area.nulPadded.insert(PadField::List);
       else if (word == "extra") area.nulPadded.insert(PadField::Extra);
       else Fail("nul-pad takes name, path, list or extra");
-      rest = tail;
     }
   }
 
   void SetAccess(Area& area) {
     CurrentOnly();
-    for (std::string_view rest = Required(); !rest.empty();) {
-      auto [word, tail] = SplitWord(rest);
+    for (std::string_view word : Words()) {
       std::size_t eq = word.find('=');
       int user = static_cast<int>(Number(word.substr(0, eq), 1, 65535));
       area.access[user] = eq == std::string_view::npos
                               ? 0x01
                               : static_cast<std::uint8_t>(Number(word.substr(eq + 1), 0, 255));
-      rest = tail;
     }
   }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: zetboard [--drive X=DIR]... DESCRIPTION\n"
     "Writes the TriBBS board described in DESCRIPTION (\"-\" reads standard input).\n"
-    "--drive X=DIR  host directory of DOS drive X: (before the description's own drive lines)\n";
+    "--drive X=DIR  host directory of DOS drive X: (wins over the description's drive lines)\n";
 
 bool ReadDescription(const std::string& name, std::string& text) {
   std::ostringstream content;
