@@ -1,0 +1,15 @@
+#pragma once
+// One area's page: head, a table row per listed entry, foot.
+#include <string_view>
+
+#include "lists/list_settings.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+void WriteAreaPageHead(TextOut& page);
+void WriteAreaPageFoot(TextOut& page);
+/// Rows for every entry of the area's FILES.LST, counted into `tally`.
+void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally);
+
+}  // namespace zet

@@ -1,0 +1,71 @@
+#include "html/index_dir.h"
+
+#include <filesystem>
+
+#include "config/config_reader.h"
+#include "frame/errors.h"
+#include "frame/file_helpers.h"
+#include "frame/run_log.h"
+#include "lists/list_settings.h"
+#include "platform/cp437.h"
+#include "platform/dos_file.h"
+#include "platform/dos_path.h"
+
+namespace zet {
+
+namespace {
+
+inline constexpr std::size_t kCopyBlock = 8192;
+
+// Creating the target would empty the source when both are one file (a
+// FILE2ADD before any INDEX names its own source as target).
+bool SameFile(std::string_view source, std::string_view target) {
+  HostPath from = ResolveExisting(source);
+  HostPath to = ResolveExisting(target);
+  if (from.error != 0 || to.error != 0) return false;
+  std::error_code ignored;
+  return std::filesystem::equivalent(from.path, to.path, ignored);
+}
+
+}  // namespace
+
+void CleanIndexDir(std::string_view directory) {
+  LogLine(" ■ Cleanup start"_cp);
+  for (const FoundFile& found : FindFiles(std::string(directory) + "*.*")) {
+    std::string path = std::string(directory) + found.name;
+    BinaryIn file;
+    if (file.Open(path) != 0) {
+      LogLine("    - " + path + " Not Found ?? getting crazy");
+      continue;
+    }
+    file.Close();
+    CheckDos(EraseFile(path));
+  }
+}
+
+std::string CopyToIndexDir(std::string_view name) {
+  if (!FileExists(name)) {
+    LogLine("  - Error : Action=" + config.ConfigKey + " option=" + config.ConfigValue);
+    LogLine("    File " + std::string(name) + " Not Found");
+    return {};
+  }
+  std::string target = listProgram.Index + std::string(name);
+  LogLine("  - Copying " + std::string(name) + " to " + target);
+  CopyFile(name, target);
+  return std::string(name);
+}
+
+void CopyFile(std::string_view source, std::string_view target) {
+  BinaryIn in;
+  if (in.Open(source) != 0 || SameFile(source, target)) return;
+  BinaryOut out;
+  if (out.Create(target) != 0) return;
+  char block[kCopyBlock];
+  for (;;) {
+    std::size_t got = in.Read(block, kCopyBlock);
+    if (out.Write(block, got) != got || got < kCopyBlock) break;
+  }
+  out.Close();
+}
+
+}  // namespace zet

@@ -1,0 +1,95 @@
+#include <string>
+
+#include "config/init_settings.h"
+#include "frame/display.h"
+#include "frame/errors.h"
+#include "frame/run_log.h"
+#include "frame/text.h"
+#include "html/area_page.h"
+#include "html/html_list.h"
+#include "html/html_text.h"
+#include "html/page_start.h"
+#include "lists/area_walk.h"
+#include "lists/include_file.h"
+#include "lists/list_layout.h"
+#include "lists/list_open.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+// The site's head and foot files are poured into the index page as they are.
+void AddIndexFile(const std::string& name) {
+  if (name.empty()) return;
+  LogLine("     Adding file : " + name);
+  IncludeFile(listMaker.head, name);
+}
+
+std::string IndexRow(const FileTally& tally) {
+  return "<TR><TD align=center>" + ZeroPad3(listMaker.AreaNumber) + "</TD><TD><A HREF=" +
+         listMaker.PageName + ">" + HtmlText(PadRight(board.area.Name, 40)) + "</A></TD>" +
+         "<TD align=right>" + PadLeft(GroupThousands(tally.files), 9) + "</TD>" + "<TD align=right>" +
+         PadLeft(GroupThousands(tally.bytes), 14) + "</TD></TR>";
+}
+
+}  // namespace
+
+void OpenIndexPage() {
+  const std::string& name = listMaker.settings.ListFile;
+  StatusMessage(std::string("■ Making Index : "_cp) + name);
+  LogLine(std::string(" ■ Making Index : "_cp) + name);
+  listMaker.ListOpened = true;
+  listMaker.head.Close();
+  if (listMaker.head.Create(name) != 0) ListCreationFailed(name);
+  CountBoardFiles();
+  listMaker.totals = {};
+}
+
+void WriteIndexHead() {
+  TextOut& page = listMaker.head;
+  WritePageStart(page, init.BoardName + " Files Index");
+  page.WriteLine(BodyLine());
+  AddIndexFile(listMaker.settings.Header);
+  page.WriteLine("<CENTER>");
+  page.WriteLine("<H1>" + init.BoardName + "</H1>");
+  page.WriteLine("<HR>");
+  if (!init.CreditsOff()) {
+    page.WriteLine("<!-- " + ProductCreditText() + " -->");
+    page.WriteLine("<!-- " + MakerCreditText() + " -->");
+  }
+  page.WriteLine(CreatedAtText(TimeOfDay(), Today()));
+  page.WriteLine("<HR>");
+  page.WriteLine("<TABLE BORDER CELLSPACING=0 WIDTH=100%>");
+  for (std::string_view line : {"<TR align=center>", " <TD><B>#</TD>", " <TD><B>Files Area Name</TD>",
+                                " <TD><B>Files</TD>", " <TD><B>Bytes</TD>", "</TR>"})
+    page.WriteLine(line);
+}
+
+void ListAreaHtml(std::string_view listPath) {
+  std::string pageName = DosDirectoryPart(listMaker.settings.ListFile) + listMaker.PageName;
+  LogLine("    Html File     : " + pageName);
+  TextOut page;
+  CheckDos(page.Create(pageName));
+  WriteAreaPageHead(page);
+  FileTally tally;
+  StartAreaRow();
+  WriteAreaRows(page, listPath, tally);
+  FinishArea(tally);
+  listMaker.head.WriteLine(IndexRow(tally));
+  WriteAreaPageFoot(page);
+  page.Close();
+}
+
+void WriteIndexFoot() {
+  TextOut& page = listMaker.head;
+  page.WriteLine("</TABLE>");
+  AddIndexFile(listMaker.settings.Footer);
+  page.WriteLine("</BODY>");
+  page.WriteLine("</HTML>");
+  page.Close();
+}
+
+}  // namespace zet

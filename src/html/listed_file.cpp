@@ -1,0 +1,62 @@
+#include "html/listed_file.h"
+
+#include <algorithm>
+
+#include "frame/text.h"
+#include "html/html_text.h"
+#include "lists/list_settings.h"
+#include "platform/dos_file.h"
+#include "platform/dos_path.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+void LookIn(std::string_view directory, std::string_view name, std::optional<std::string>& found) {
+  std::string dir = StripBlanks(directory);
+  if (dir.empty()) return;
+  // Board paths often end in a backslash already; a doubled one would
+  // show in every link.
+  if (dir.back() != '\\' && dir.back() != '/') dir += '\\';
+  std::string location = dir + std::string(name);
+  if (!FindFiles(location).empty()) found = location;
+}
+
+// The location below its drive, for a link under PATH2FIL. A location
+// without a drive loses only a leading backslash: dropping any other first
+// character would cut into the first directory's name.
+std::string WithoutDrive(std::string_view location) {
+  auto colon = location.find(':');
+  if (colon != std::string_view::npos) return std::string(location.substr(std::min(colon + 2, location.size())));
+  if (!location.empty() && (location[0] == '\\' || location[0] == '/')) location.remove_prefix(1);
+  return std::string(location);
+}
+
+std::string FileLink(const std::string& location) {
+  const ListSettings& s = listMaker.settings;
+  if (s.Path2Fil.empty()) return "FILE:///" + ToUrlFile(location);
+  return ToUrlPath(s.Path2Fil) + ToUrlFile(WithoutDrive(location));
+}
+
+}  // namespace
+
+std::optional<std::string> FindListedFile(std::string_view name) {
+  std::optional<std::string> found;
+  // Only a plain 8.3 name can be a file of the area: a wildcard or a path in
+  // the name column must not find, and link to, some other file.
+  if (!IsDos83Name(name)) return found;
+  LookIn(board.area.Path, name, found);
+  for (const std::string& extra : board.area.ExtraDir) LookIn(extra, name, found);
+  return found;
+}
+
+std::string FileCell(std::string_view name) {
+  std::string text = HtmlText(name);
+  if (listMaker.settings.ForSysop != "Y") return " <TD>" + text + "</TD>";
+  std::optional<std::string> location = FindListedFile(name);
+  if (!location) return " <TD>" + text + "<BR>File Not found in path</TD>";
+  return " <TD><A HREF=" + HtmlText(FileLink(*location)) + ">" + text + "</A></TD>";
+}
+
+}  // namespace zet

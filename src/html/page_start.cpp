@@ -1,0 +1,23 @@
+#include "html/page_start.h"
+
+#include "frame/run_state.h"
+#include "html/html_text.h"
+#include "lists/list_settings.h"
+
+namespace zet {
+
+void WritePageStart(TextOut& page, std::string_view title) {
+  page.WriteLine("<HTML>");
+  page.WriteLine("<!-- created by " + std::string(kProductName) + " V" + std::string(kProductVersion) + " -->");
+  page.WriteLine("<HEAD>");
+  page.WriteLine(" <TITLE>" + std::string(title) + "</TITLE>");
+  page.WriteLine("</HEAD>");
+}
+
+std::string BodyLine() {
+  const ListSettings& s = listMaker.settings;
+  if (s.BckgImg.empty()) return "<BODY>";
+  return "<BODY BACKGROUND=" + ToUrlFile(s.Path2Img) + ToUrlFile(s.BckgImg) + ">";
+}
+
+}  // namespace zet

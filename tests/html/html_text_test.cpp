@@ -1,0 +1,60 @@
+#include "html/html_text.h"
+
+#include <gtest/gtest.h>
+
+#include "html/file_icon.h"
+#include "lists/list_settings.h"
+#include "platform/cp437.h"
+
+namespace zet {
+namespace {
+
+TEST(ReferenceForms, LowerCaseSlashesAndBars) {
+  EXPECT_EQ(ToUrlPath("/FILES/"), "/files/");
+  EXPECT_EQ(ToUrlPath("C:\\WWW\\IMG\\"), "c:/www/img/");
+  EXPECT_EQ(ToUrlFile("C:\\WWW\\IMG\\"), "c|/www/img/");
+  EXPECT_EQ(ToUrlFile("ZIP.GIF"), "zip.gif");
+  // Only A-Z change case: CP437 letters stay as they are.
+  EXPECT_EQ(ToUrlFile("\x8E" "B.GIF"), "\x8E" "b.gif");
+}
+
+TEST(PageText, MarkupCharactersBecomeReferences) {
+  EXPECT_EQ(HtmlText("Tom & Jerry <b>"), "Tom &amp; Jerry &lt;b&gt;");
+  EXPECT_EQ(HtmlText(std::string("AREA\0\0", 6)), "AREA  ");
+  EXPECT_EQ(DescriptionHtml("a<b> & c"), "a&lt;b&gt; &amp; c");
+  // Codes above 128 are starred; 128 itself is not above it.
+  EXPECT_EQ(DescriptionHtml("╔═ Box ═╗"_cp), "** Box **");
+  EXPECT_EQ(DescriptionHtml("\x80\x81"), "\x80*");
+}
+
+struct IconCase {
+  const char* name;
+  const char* want;
+};
+
+TEST(FileIcons, LaterClassesWin) {
+  listMaker.Reset();
+  ListSettings& s = listMaker.settings;
+  s.ImgDef = "DEF.GIF";
+  s.ImgTxt = "TXT.GIF";
+  s.ImgArc = "ARC.GIF";
+  s.ImgImg = "IMG.GIF";
+  s.ImgMus = "MUS.GIF";
+  s.Text = "TXT,DOC";
+  s.Archive = "ZIP,ARJ,EXE,DOC";
+  s.Image = "GIF,JPG";
+  s.Music = "MOD,MID,JPG";
+  for (IconCase c : {IconCase{"ARJ250A.EXE", "ARC.GIF"}, {"README.TXT", "TXT.GIF"},
+                     {"MANUAL.DOC", "ARC.GIF"}, {"EARTH.GIF", "IMG.GIF"}, {"TIGERS.JPG", "MUS.GIF"},
+                     {"SONG.MOD", "MUS.GIF"}, {"ODD.XYZ", "DEF.GIF"}, {"EX", "ARC.GIF"},
+                     {"FILE.", "DEF.GIF"}, {"", "DEF.GIF"}})
+    EXPECT_EQ(FileIcon(c.name), c.want) << c.name;
+  s.Image.clear();
+  EXPECT_EQ(FileIcon("EARTH.GIF"), "DEF.GIF") << "an empty class holds nothing";
+  s.ImgArc.clear();
+  EXPECT_EQ(FileIcon("ARJ250A.EXE"), "") << "a missing icon leaves the cell without one";
+  listMaker.Reset();
+}
+
+}  // namespace
+}  // namespace zet

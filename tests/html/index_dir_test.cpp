@@ -1,0 +1,86 @@
+#include "html/index_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "html/html_list.h"
+#include "in_temp_dir.h"
+
+namespace zet {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
+
+using IndexDirTest = test::InTempDir;
+
+TEST_F(IndexDirTest, CleaningErasesOnlyThePlainFilesProgramsSee) {
+  WriteBytes(dir_ / "SITE/INDEX.HTM", "old");
+  WriteBytes(dir_ / "SITE/farea001.htm", "old");
+  WriteBytes(dir_ / "SITE/Long Name.html", "kept: no DOS name");
+  WriteBytes(dir_ / "SITE/IMG/ZIP.GIF", "kept: in a subdirectory");
+  WriteBytes(dir_ / "OTHER.TXT", "kept: outside");
+  CleanIndexDir("SITE\\");
+  EXPECT_FALSE(fs::exists(dir_ / "SITE/INDEX.HTM"));
+  EXPECT_FALSE(fs::exists(dir_ / "SITE/farea001.htm"));
+  EXPECT_TRUE(fs::exists(dir_ / "SITE/Long Name.html"));
+  EXPECT_TRUE(fs::exists(dir_ / "SITE/IMG/ZIP.GIF"));
+  EXPECT_TRUE(fs::exists(dir_ / "OTHER.TXT"));
+}
+
+TEST_F(IndexDirTest, ImagesAreCopiedIntoTheIndexDirectory) {
+  std::string image(20000, '\x47');  // more than two copy blocks
+  image[8191] = '\0';
+  WriteBytes(dir_ / "ZIP.GIF", image);
+  fs::create_directory(dir_ / "SITE");
+  listProgram.Index = "SITE\\";
+  EXPECT_TRUE(ApplyHtmlKey("IMGARC", "ZIP.GIF"));
+  EXPECT_EQ(listMaker.settings.ImgArc, "ZIP.GIF");
+  EXPECT_EQ(ReadBytes(dir_ / "SITE/ZIP.GIF"), image);
+  EXPECT_TRUE(ApplyHtmlKey("BCKGIMG", "NOPE.GIF"));
+  EXPECT_EQ(listMaker.settings.BckgImg, "") << "a missing image empties its setting";
+  EXPECT_FALSE(fs::exists(dir_ / "SITE/NOPE.GIF"));
+}
+
+TEST_F(IndexDirTest, ExtraFilesBeforeAnyIndexAreLeftAlone) {
+  WriteBytes(dir_ / "LOGO.GIF", "logo");
+  WriteBytes(dir_ / "RULES.TXT", "rules");
+  EXPECT_TRUE(ApplyHtmlKey("FILE2ADD", "LOGO.GIF,RULES.TXT,"));
+  // The target is the source itself: nothing copied, nothing emptied.
+  EXPECT_EQ(ReadBytes(dir_ / "LOGO.GIF"), "logo");
+  EXPECT_EQ(ReadBytes(dir_ / "RULES.TXT"), "rules");
+  fs::create_directory(dir_ / "SITE");
+  listProgram.Index = "SITE\\";
+  EXPECT_TRUE(ApplyHtmlKey("FILE2ADD", "LOGO.GIF,RULES.TXT"));
+  EXPECT_EQ(ReadBytes(dir_ / "SITE/LOGO.GIF"), "logo");
+  EXPECT_EQ(ReadBytes(dir_ / "SITE/RULES.TXT"), "rules");
+}
+
+TEST_F(IndexDirTest, SettingsOfThePages) {
+  WriteBytes(dir_ / "HEAD.HTM", "<P>head</P>\r\n");
+  EXPECT_TRUE(ApplyHtmlKey("HEADER", "HEAD.HTM"));
+  EXPECT_TRUE(ApplyHtmlKey("FOOTER", "GONE.HTM"));
+  EXPECT_TRUE(ApplyHtmlKey("FORSYSOP", "YES"));
+  EXPECT_TRUE(ApplyHtmlKey("PATH2FIL", "/FILES/"));
+  EXPECT_TRUE(ApplyHtmlKey("ARCFILE", "SITE.ZIP"));
+  EXPECT_FALSE(ApplyHtmlKey("LISTFILE", "X.HTM")) << "the driver's key";
+  const ListSettings& s = listMaker.settings;
+  EXPECT_EQ(s.Header, "HEAD.HTM");
+  EXPECT_EQ(s.Footer, "") << "a missing footer is dropped when its line is read";
+  EXPECT_EQ(s.ForSysop, "Y");
+  EXPECT_EQ(s.Path2Fil, "/FILES/");
+  EXPECT_EQ(s.ArcFile, "SITE.ZIP");
+}
+
+TEST_F(IndexDirTest, AnEmptyIndexCleansNothing) {
+  WriteBytes(dir_ / "ZETFL.CFG", "[HTMLLIST]\r\n");
+  EXPECT_TRUE(ApplyHtmlKey("INDEX", ""));
+  EXPECT_TRUE(fs::exists(dir_ / "ZETFL.CFG"));
+  EXPECT_FALSE(listMaker.ListOpened);
+  EXPECT_EQ(listMaker.settings.ListFile, "");
+}
+
+}  // namespace
+}  // namespace zet
