@@ -1,8 +1,11 @@
 #pragma once
 // The state of a running list maker (MKLIST, LASTUP, HTMLLIST): the keys of
-// its sections, the driver's flags, the counters and the run totals.
+// its sections, the driver's flags, the counters, the run totals and the
+// open parts of the list.
 #include <cstdint>
 #include <string>
+
+#include "platform/dos_file.h"
 
 namespace zet {
 
@@ -17,6 +20,9 @@ struct ListSettings {
   std::string Text, Archive, Image, Music;
   std::string ImgDef, ImgTxt, ImgArc, ImgImg, ImgMus;
   std::string ForSysop = "N";
+
+  void ResetRunKeys();
+  void ResetSectionKeys();
 };
 
 /// Values kept for the whole program run, so that in ALL a value of an
@@ -32,14 +38,27 @@ struct SectionCounters {
   std::int16_t AreasListed = 0, CdRom = 0, HardDisk = 0, OnLine = 0, OffLine = 0;
 };
 
+/// Files and bytes of one area, or of the whole list. Bytes are counted in
+/// 64 bits: a board of a few CD-ROM areas passes 2 GB.
+struct FileTally {
+  std::int32_t files = 0;
+  std::int64_t bytes = 0;
+};
+
 struct ListMakerState {
   ListSettings settings;
   SectionCounters counters;
-  std::int32_t TotalFiles = 0, TotalBytes = 0;  ///< run totals of the open list
+  FileTally totals;  ///< run totals of the open list
   bool ListOpened = false, HtmlHeaderWritten = false, FirstAreaDone = false;
-  bool NoList = false;      ///< the current area has no FILES.LST
-  std::string PageName;     ///< "fareaNNN.htm" of the current area
-  void Reset() { *this = ListMakerState{}; }
+  bool AreaRowShown = false;  ///< MainWindow holds a row of this section
+  int AreaNumber = 0;         ///< the area being visited
+  bool NoList = false;        ///< the current area has no FILES.LST
+  std::string PageName;       ///< "fareaNNN.htm" of the current area
+  /// Where the list's head goes: "HEADLIST.TMP", or for HTMLLIST the index
+  /// page itself, which has no parts.
+  TextOut head;
+  TextOut body;  ///< "BODYLIST.TMP": area blocks and summary box
+  void Reset();
 };
 extern ListMakerState listMaker;
 

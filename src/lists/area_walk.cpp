@@ -1,0 +1,95 @@
+#include "lists/area_walk.h"
+
+#include <algorithm>
+
+#include "config/config_reader.h"
+#include "frame/console.h"
+#include "frame/display.h"
+#include "frame/run_log.h"
+#include "frame/text.h"
+#include "lists/area_range.h"
+#include "lists/list_commands.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+std::string First50Stripped(std::string_view text) { return StripBlanks(text.substr(0, 50)); }
+
+void LogArea(std::int32_t n, std::string_view word) {
+  const CurrentArea& area = board.area;
+  LogLine(" + Cur Area   : " + IntText(n) + " = " + area.Name);
+  LogLine("  - Path/List : " + First50Stripped(area.Path) + "|" + First50Stripped(area.ListPath));
+  if (word == "HTMLLIST") LogLine("  - Html List     : " + listMaker.PageName);
+}
+
+void VisitArea(std::int32_t n, std::string_view word) {
+  LoadCurrentArea(n);
+  listMaker.AreaNumber = n;
+  listMaker.PageName = "farea" + ZeroPad3(n) + ".htm";
+  LogArea(n, word);
+  if (board.area.IsPrivate() && listMaker.settings.Private != "Y") return;
+  listMaker.NoList = board.area.ListPath.find(':') == std::string::npos;
+  if (listMaker.NoList) {
+    StartAreaRow();
+    LogLine("  - Error         : No FILES.LST found");
+  }
+  ListArea(word);
+  LogLine("  - Done...");
+  ++listMaker.counters.AreasListed;
+  listMaker.FirstAreaDone = true;
+}
+
+}  // namespace
+
+void BuildList(std::string_view word) {
+  StatusMessage("■ Building the list"_cp);
+  LogLine(" + Building the list");
+  std::string value = RemoveChar(config.ConfigValue, ' ');
+  if (!listMaker.FirstAreaDone) {
+    SelectFullScreen();
+    RedrawAreaTable(word);
+  }
+  AreaRange range = ParseAreaRange(value, board.AreaCount);
+  VisitAreas(range.first, range.last, word);
+}
+
+void VisitAreas(std::int32_t first, std::int32_t last, std::string_view word) {
+  last = std::min(last, board.AreaCount);
+  for (std::int32_t n = std::max(first, 1); n <= last; ++n) VisitArea(n, word);
+}
+
+void StartAreaRow() {
+  if (listMaker.AreaRowShown) {
+    MainLine();
+  } else {
+    rows.MainRow = 1;
+    SelectMainWindow();
+  }
+  listMaker.AreaRowShown = true;
+  ShowAreaCounts({});
+  rows.MainRow = WhereY();
+}
+
+void ShowAreaCounts(const FileTally& tally) {
+  WriteAreaRow(listMaker.AreaNumber, board.area.Name, tally.files, tally.bytes);
+}
+
+void FinishArea(const FileTally& tally) {
+  listMaker.totals.files += tally.files;
+  listMaker.totals.bytes += tally.bytes;
+  rows.MainRow = WhereY();
+}
+
+bool OpenAreaList(TextIn& list, std::string_view listPath) {
+  return !listMaker.NoList && list.Open(listPath) == 0;
+}
+
+bool ContinuationShown(int k) {
+  std::int32_t limit = listMaker.settings.MaxDesc;
+  return limit == 0 || k < limit;
+}
+
+}  // namespace zet

@@ -1,0 +1,34 @@
+#pragma once
+// The walk of the list makers over the file areas of an AREA line, and what
+// every area body shares: its MainWindow row, its FILES.LST, the MAXDESC
+// limit and the run totals.
+#include <cstdint>
+#include <string_view>
+
+#include "lists/list_settings.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+/// One AREA line (ConfigValue) of the command `word`: its range walked.
+void BuildList(std::string_view word);
+/// Areas first..last in ascending order; numbers outside 1..AreaCount are
+/// skipped.
+void VisitAreas(std::int32_t first, std::int32_t last, std::string_view word);
+
+/// The current area's row of MainWindow with 0 files and 0 bytes: at the
+/// top for the first row of a section, else below the last.
+void StartAreaRow();
+/// Rewrites the counts of the row (memory writes; the terminal coalesces).
+void ShowAreaCounts(const FileTally& tally);
+/// Adds the area to the run totals and keeps MainWindow's line.
+void FinishArea(const FileTally& tally);
+/// Opens the area's FILES.LST; false when it has none or it cannot be
+/// opened (an area without entries).
+bool OpenAreaList(TextIn& list, std::string_view listPath);
+/// MAXDESC: whether the k-th continuation line (from 1) of an entry is
+/// written, so that at most MAXDESC description lines show, the entry line
+/// included; 0 is no limit.
+bool ContinuationShown(int k);
+
+}  // namespace zet

@@ -1,0 +1,93 @@
+#include "lists/ascii_bodies.h"
+
+#include <string>
+
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "lists/area_walk.h"
+#include "lists/files_lst.h"
+#include "lists/list_layout.h"
+#include "lists/new_files.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+/// What tells the two ASCII bodies apart.
+struct AsciiBody {
+  bool newOnly;
+  int continuationWidth;  ///< as PadRight's n
+  std::string_view countLabel;
+};
+constexpr AsciiBody kMasterBody{false, 72, "Number Of Files : "};
+constexpr AsciiBody kNewBody{true, 71, "New Files : "};
+constexpr int kEntryWidth = 71;
+
+NewFileWindow TodaysWindow() {
+  CalendarDate today = Today();
+  NewFileWindow window = NewFileWindowOf(today, listProgram.Date);
+  if (DebugOn())
+    LogLine("   - Today dte : " + IntText(today.day) + "/" + IntText(today.month) + "/" +
+            IntText(today.year) + " = " + IntText(window.today));
+  return window;
+}
+
+// Continuation lines belong to the entry above them; those of an entry that
+// is not listed, and any before the first entry, are not written.
+void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& window, FileTally& tally) {
+  std::string framed;
+  bool listed = false;
+  int continuation = 0;
+  while (!list.AtEnd()) {
+    std::string line = list.ReadLine();
+    if (IsContinuationLine(line)) {
+      if (listed && ContinuationShown(++continuation)) {
+        FramedLine(framed, line, style.continuationWidth);
+        listMaker.body.WriteLine(framed);
+      }
+      continue;
+    }
+    listed = !style.newOnly || IsNewEntry(line, window);
+    if (!listed) continue;
+    continuation = 0;
+    if (tally.files == 0) WriteAreaHeader();
+    ++tally.files;
+    tally.bytes += EntrySize(line);
+    ShowAreaCounts(tally);
+    FramedLine(framed, line, kEntryWidth);
+    listMaker.body.WriteLine(framed);
+  }
+}
+
+void ListAreaBlock(std::string_view listPath, const AsciiBody& style) {
+  FileTally tally;
+  StartAreaRow();
+  NewFileWindow window;
+  if (style.newOnly) window = TodaysWindow();
+  TextIn list;
+  if (OpenAreaList(list, listPath)) ReadEntries(list, style, window, tally);
+  if (tally.files > 0)
+    WriteLines(listMaker.body, AreaFootLines(std::string(style.countLabel) + GroupThousands(tally.files),
+                                             tally.bytes));
+  FinishArea(tally);
+  listMaker.head.WriteLine(ContentsLine(listMaker.AreaNumber, board.area.Name, tally));
+}
+
+}  // namespace
+
+void ListAreaAscii(std::string_view listPath) { ListAreaBlock(listPath, kMasterBody); }
+
+void ListAreaNew(std::string_view listPath) { ListAreaBlock(listPath, kNewBody); }
+
+void WriteAreaHeader() {
+  const CurrentArea& area = board.area;
+  AreaKind kind{area.IsPrivate(), area.IsCdRom(), area.IsOffLine()};
+  WriteLines(listMaker.body, AreaHeaderLines(listMaker.AreaNumber, area.Level, area.Name, kind));
+  SectionCounters& counters = listMaker.counters;
+  ++(kind.cdRom ? counters.CdRom : counters.HardDisk);
+  ++(kind.offLine ? counters.OffLine : counters.OnLine);
+}
+
+}  // namespace zet

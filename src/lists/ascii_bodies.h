@@ -1,0 +1,16 @@
+#pragma once
+// The area bodies of the ASCII lists: each writes the current area's block
+// into the body part and its table-of-contents line into the head part.
+#include <string_view>
+
+namespace zet {
+
+/// MKLIST: every entry of the area's FILES.LST.
+void ListAreaAscii(std::string_view listPath);
+/// LASTUP: the entries that pass the new-file test.
+void ListAreaNew(std::string_view listPath);
+/// A1-A6 for the current area, counted by medium and on-line state; written
+/// at the area's first listed entry.
+void WriteAreaHeader();
+
+}  // namespace zet

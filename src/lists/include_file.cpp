@@ -1,0 +1,37 @@
+#include "lists/include_file.h"
+
+#include <string>
+
+#include "frame/console.h"
+#include "frame/display.h"
+#include "frame/errors.h"
+#include "frame/file_helpers.h"
+#include "frame/run_log.h"
+
+namespace zet {
+
+namespace {
+
+[[noreturn]] void IncludedFileMissing(std::string_view name) {
+  const std::string lines[] = {"ADDFILE line of the Config file",
+                               "Included file : " + std::string(name) + " Not Found ..."};
+  SelectFullScreen();
+  ClrScr();
+  for (const std::string& line : lines) {
+    ConsoleWriteLn(line);
+    LogLine(line);
+  }
+  ExitWithCode(3);
+}
+
+}  // namespace
+
+void IncludeFile(TextOut& into, std::string_view name) {
+  if (name.empty()) return;
+  if (!FileExists(name)) IncludedFileMissing(name);
+  TextIn file;
+  CheckDos(file.Open(name));
+  while (!file.AtEnd()) into.WriteLine(file.ReadLine());
+}
+
+}  // namespace zet

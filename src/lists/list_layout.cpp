@@ -1,0 +1,152 @@
+#include "lists/list_layout.h"
+
+#include <initializer_list>
+
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "platform/cp437.h"
+
+namespace zet {
+
+namespace {
+
+constexpr std::string_view kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",
+                                            "May",     "June",     "July",      "August",
+                                            "September", "October", "November", "December"};
+
+constexpr int kListWidth = 78;
+constexpr int kInnerWidth = 76;
+
+std::string Cat(std::initializer_list<std::string_view> pieces) {
+  std::string out;
+  for (std::string_view piece : pieces) out += piece;
+  return out;
+}
+
+std::string Double(int count) { return Repeat("═"_cp, count); }
+std::string Single(int count) { return Repeat("─"_cp, count); }
+
+std::string BoxTop() { return Cat({"╔"_cp, Double(kInnerWidth), "╗"_cp}); }
+std::string BoxBottom() { return Cat({"╚"_cp, Double(kInnerWidth), "╝"_cp}); }
+std::string Boxed(std::string_view text) { return Cat({"║"_cp, Centre(text, kInnerWidth), "║"_cp}); }
+
+// The Files and Bytes cells of a table-of-contents line and of its foot.
+std::string FilesCell(std::int32_t files) { return PadLeft(GroupThousands(files), 9); }
+std::string BytesCell(std::int64_t bytes) { return PadLeft(GroupThousands(bytes), 14); }
+
+std::string_view Label(bool set, std::string_view whenSet, std::string_view whenClear) {
+  return set ? whenSet : whenClear;
+}
+
+constexpr std::string_view kFormFeed = "\f";
+
+}  // namespace
+
+void WriteLines(TextOut& out, const Lines& lines) {
+  for (const std::string& line : lines) out.WriteLine(line);
+}
+
+std::string CreatedAtText(const ClockTime& time, const CalendarDate& date) {
+  return Cat({"List created at ", ZeroPad2(time.hour), ":", ZeroPad2(time.minute), ":",
+              ZeroPad2(time.second), " on ", kDayNames[date.weekday], ", ",
+              kMonthNames[date.month - 1], " ", IntText(date.day), ", ", IntText(date.year)});
+}
+
+std::string ProductCreditText() { return Cat({"Zet TriBBS Files List Maker V", kProductVersion}); }
+
+std::string MakerCreditText() { return "Written by the Zet Software team"; }
+
+Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_view createdAt) {
+  std::string rule = Cat({" ", Double(kListWidth)});
+  Lines lines{rule, Centre(boardName, kListWidth), rule};
+  if (!creditsOff) {
+    lines.push_back(Centre(ProductCreditText(), kListWidth));
+    lines.push_back(Centre(MakerCreditText(), kListWidth));
+  }
+  lines.push_back(Centre(createdAt, kListWidth));
+  lines.push_back(rule);
+  return lines;
+}
+
+Lines ContentsHeadLines() {
+  std::string indent(29, ' ');
+  return {
+      Cat({indent, "╔"_cp, Double(19), "╗"_cp}),
+      Cat({indent, "║ Table of Contents ║"_cp}),
+      Cat({"╔"_cp, Double(28), "╩"_cp, Double(19), "╩"_cp, Double(27), "╗"_cp}),
+      Cat({"║### ■ File Area Name"_cp, std::string(27, ' '), "■   Files   ■"_cp, std::string(5, ' '),
+           "Bytes", std::string(6, ' '), "║"_cp}),
+      Cat({"╟"_cp, Single(4), "┬"_cp, Single(42), "┬"_cp, Single(11), "┬"_cp, Single(16), "╢"_cp}),
+  };
+}
+
+std::string ContentsLine(int area, std::string_view name, const FileTally& tally) {
+  return Cat({"║"_cp, ZeroPad3(area), " │ "_cp, PadRight(name, 40), "│"_cp, FilesCell(tally.files), " ",
+              "│"_cp, BytesCell(tally.bytes), " ║"_cp});
+}
+
+Lines ContentsFootLines(const FileTally& totals) {
+  return {
+      Cat({"╟"_cp, Single(4), "┴"_cp, Single(42), "┴"_cp, Single(11), "┴"_cp, Single(16), "╢"_cp}),
+      Cat({"║### ■ File Area Name"_cp, std::string(27, ' '), "■"_cp, FilesCell(totals.files), " ■"_cp,
+           BytesCell(totals.bytes), " ║"_cp}),
+      BoxBottom(),
+      std::string(kFormFeed),
+  };
+}
+
+Lines AreaHeaderLines(int area, int level, std::string_view name, AreaKind kind) {
+  std::string access = Cat({"Level Access ", GroupThousands(level)});
+  return {
+      Cat({"╔─ Zet FL   v"_cp, kProductVersion, " ─╦─ Area No "_cp, IntText(area)}),
+      Cat({"╠"_cp, Double(19), "╬"_cp, Double(56), "╗"_cp}),
+      Cat({"║ "_cp, PadRight(access, 17), "║ "_cp, PadRight(name, 54), "║"_cp}),
+      Cat({"╟"_cp, Single(19), "╨"_cp, Single(5), "╥"_cp, Single(25), "╥"_cp, Single(24), "╢"_cp}),
+      Cat({"║ "_cp, Centre(Label(kind.isPrivate, "Private Area", "Public Area"), 24), "║ "_cp,
+           Centre(Label(kind.cdRom, "CD-Rom Area", "Hard Disk Area"), 24), "║ "_cp,
+           Centre(Label(kind.offLine, "Off-Line Area", "On-Line Area"), 22), " ║"_cp}),
+      Cat({"╟"_cp, Single(25), "╨"_cp, Single(25), "╨"_cp, Single(24), "╢"_cp}),
+  };
+}
+
+void FramedLine(std::string& out, std::string_view line, int width) {
+  out.clear();
+  out += "║"_cp;
+  std::size_t start = out.size();
+  out.append(line);
+  // As PadRight does: a NUL in the line shows as a blank.
+  for (std::size_t i = start; i < out.size(); ++i)
+    if (out[i] == '\0') out[i] = ' ';
+  if (static_cast<int>(line.size()) <= width) out.append(width + 1 - line.size(), ' ');
+  out.append("║"_cp);
+}
+
+Lines AreaFootLines(std::string_view countText, std::int64_t bytes) {
+  return {
+      Cat({"╟"_cp, Single(kInnerWidth), "╢"_cp}),
+      Cat({"║ "_cp, PadRight(countText, 36), PadRight(Cat({"Number Of Bytes : ", GroupThousands(bytes)}), 37),
+           "║"_cp}),
+      BoxBottom(),
+      std::string(kFormFeed),
+  };
+}
+
+Lines SummaryBoxLines(std::string_view boardName, const SectionCounters& counters,
+                      const FileTally& totals, std::string_view filesWord) {
+  return {
+      BoxTop(),
+      Boxed(boardName),
+      Boxed(Cat({IntText(counters.AreasListed), " Files Areas Listed"})),
+      Boxed(Cat({GroupThousands(counters.HardDisk), " Hard Disk Files Areas / ",
+                 GroupThousands(counters.CdRom), " CD-Rom Files Areas"})),
+      Boxed(Cat({GroupThousands(counters.OnLine), " On-Line Files Areas / ",
+                 GroupThousands(counters.OffLine), " Off-Line Files Areas"})),
+      Boxed(Cat({GroupThousands(totals.files), filesWord})),
+      Boxed(Cat({GroupThousands(totals.bytes), " Bytes"})),
+      BoxBottom(),
+  };
+}
+
+}  // namespace zet

@@ -1,0 +1,45 @@
+#pragma once
+// The framed 78-column CP437 layout of the master and last-uploaded lists:
+// list header, table of contents, area blocks and summary box, line by line.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/list_settings.h"
+#include "platform/clock.h"
+
+namespace zet {
+
+using Lines = std::vector<std::string>;
+void WriteLines(TextOut& out, const Lines& lines);
+
+/// "List created at 09:05:07 on Tuesday, December 23, 1997".
+std::string CreatedAtText(const ClockTime& time, const CalendarDate& date);
+/// The product and maker lines that NOCPRGHT=YES leaves out.
+std::string ProductCreditText();
+std::string MakerCreditText();
+
+/// H1-H7 (five lines without the credit lines).
+Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_view createdAt);
+/// C1-C5.
+Lines ContentsHeadLines();
+/// The area's line of the table of contents.
+std::string ContentsLine(int area, std::string_view name, const FileTally& tally);
+/// F1-F4 with the run totals.
+Lines ContentsFootLines(const FileTally& totals);
+
+struct AreaKind {
+  bool isPrivate = false, cdRom = false, offLine = false;
+};
+/// A1-A6.
+Lines AreaHeaderLines(int area, int level, std::string_view name, AreaKind kind);
+/// "║" + the FILES.LST line padded to width + 1 + "║", into `out`; a longer
+/// line is kept whole.
+void FramedLine(std::string& out, std::string_view line, int width);
+/// T1-T4; `countText` is "Number Of Files : 12" or "New Files : 3".
+Lines AreaFootLines(std::string_view countText, std::int64_t bytes);
+/// S1-S8; `filesWord` is " Files" or " New Files".
+Lines SummaryBoxLines(std::string_view boardName, const SectionCounters& counters,
+                      const FileTally& totals, std::string_view filesWord);
+
+}  // namespace zet

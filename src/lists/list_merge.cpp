@@ -1,0 +1,72 @@
+#include "lists/list_merge.h"
+
+#include <array>
+#include <string>
+
+#include "config/init_settings.h"
+#include "frame/display.h"
+#include "frame/errors.h"
+#include "frame/progress.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "lists/list_layout.h"
+#include "lists/list_open.h"
+#include "lists/list_settings.h"
+#include "platform/cp437.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+namespace {
+
+int PercentCopied(std::int64_t position, std::int64_t size) {
+  if (size <= 0) return 100;
+  return static_cast<int>((position * 100 + size / 2) / size);
+}
+
+// A short read is the end of the part; a short write is a full disk, which
+// must not pass for a finished list.
+void CopyPart(std::string_view part, BinaryOut& list, std::string_view label) {
+  BinaryIn in;
+  CheckDos(in.Open(part));
+  std::int64_t size = in.Size();
+  std::array<char, kMergeBlock> block;
+  int spinner = 1;
+  for (;;) {
+    spinner = ProgressSpinner(spinner, label, ZeroPad3(PercentCopied(in.Position(), size)));
+    std::size_t got = in.Read(block.data(), block.size());
+    if (list.Write(block.data(), got) != got) RunTimeError(dos_error::kWriteFault);
+    if (got < block.size()) break;
+  }
+  in.Close();
+}
+
+}  // namespace
+
+void CompleteList() {
+  ListMakerState& list = listMaker;
+  // A section without an AREA line still makes a whole list, with an empty
+  // table of contents.
+  if (!list.body.IsOpen()) StartContents();
+  std::string_view filesWord = run.OptionWord == "LASTUP" ? " New Files" : " Files";
+  WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, filesWord));
+  WriteLines(list.head, ContentsFootLines(list.totals));
+  list.body.Close();
+  StatusMessage("■ Merging Master File"_cp);
+  LogLine(" + Merging and Clearing Master File");
+  list.head.Close();
+  MergeList(kBodyPart, kHeadPart, list.settings.ListFile);
+}
+
+void MergeList(std::string_view bodyPart, std::string_view headPart, std::string_view listName) {
+  BinaryOut list;
+  CheckDos(list.Create(listName));
+  CopyPart(headPart, list, " -Merge Header   : ");
+  CopyPart(bodyPart, list, " -Merge List     : ");
+  list.Close();
+  CheckDos(EraseFile(bodyPart));
+  CheckDos(EraseFile(headPart));
+}
+
+}  // namespace zet

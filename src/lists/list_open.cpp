@@ -1,0 +1,51 @@
+#include "lists/list_open.h"
+
+#include <string>
+
+#include "config/init_settings.h"
+#include "frame/console.h"
+#include "frame/display.h"
+#include "frame/errors.h"
+#include "frame/run_log.h"
+#include "lists/list_layout.h"
+#include "lists/list_settings.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+void OpenList() {
+  const std::string& name = listMaker.settings.ListFile;
+  StatusMessage(std::string("■ Making list : "_cp) + name);
+  LogLine(std::string(" ■ Making list : "_cp) + name);
+  listMaker.ListOpened = true;
+  if (listMaker.head.Create(kHeadPart) != 0) ListCreationFailed(name);
+  WriteLines(listMaker.head,
+             ListHeaderLines(init.BoardName, init.CreditsOff(), CreatedAtText(TimeOfDay(), Today())));
+  CountBoardFiles();
+  listMaker.totals = {};
+}
+
+void ListCreationFailed(std::string_view listName) {
+  SelectFullScreen();
+  ClrScr();
+  ConsoleWriteLn("                <<<Error>>>");
+  ConsoleWriteLn();
+  ConsoleWriteLn("Problem detected while creating list");
+  ConsoleWriteLn();
+  ConsoleWriteLn("List :" + std::string(listName));
+  ConsoleWriteLn();
+  ConsoleWriteLn("Check your config to see if the path is valid");
+  ConsoleWriteLn();
+  ConsoleWriteLn("Exiting whith error-level 1");
+  LogLine("  ! Problem detected while creating list : " + std::string(listName));
+  ExitWithCode(1);
+}
+
+void StartContents() {
+  WriteLines(listMaker.head, ContentsHeadLines());
+  CheckDos(listMaker.body.Create(kBodyPart));
+}
+
+}  // namespace zet

@@ -1,0 +1,44 @@
+#include "lists/list_settings.h"
+
+namespace zet {
+
+ListProgramSettings listProgram;
+ListMakerState listMaker;
+
+namespace {
+
+void TakeRunKeys(ListSettings& to, ListSettings& from) {
+  to.ListFile = std::move(from.ListFile);
+  to.AddFile = std::move(from.AddFile);
+  to.ArcCmd = std::move(from.ArcCmd);
+  to.ArcDiz = std::move(from.ArcDiz);
+  to.ArcCmt = std::move(from.ArcCmt);
+  to.DelAscii = std::move(from.DelAscii);
+  to.Private = std::move(from.Private);
+}
+
+}  // namespace
+
+void ListSettings::ResetRunKeys() {
+  ListSettings fresh;
+  TakeRunKeys(*this, fresh);
+}
+
+void ListSettings::ResetSectionKeys() {
+  ListSettings fresh;
+  TakeRunKeys(fresh, *this);
+  *this = std::move(fresh);
+}
+
+void ListMakerState::Reset() {
+  head.Close();
+  body.Close();
+  settings = ListSettings{};
+  counters = SectionCounters{};
+  totals = FileTally{};
+  ListOpened = HtmlHeaderWritten = FirstAreaDone = AreaRowShown = NoList = false;
+  AreaNumber = 0;
+  PageName.clear();
+}
+
+}  // namespace zet

@@ -1,0 +1,20 @@
+#include "lists/new_files.h"
+
+#include "frame/text.h"
+#include "lists/files_lst.h"
+
+namespace zet {
+
+NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSetting) {
+  NewFileWindow window;
+  window.today = DayNumber(today.day, today.month, today.year);
+  window.oldest = window.today - NumberOrZero(dateSetting);
+  return window;
+}
+
+bool IsNewEntry(std::string_view line, const NewFileWindow& window) {
+  ListDate date = EntryDate(line);
+  return DayNumber(date.day, date.month, FullYear(date)) >= window.oldest;
+}
+
+}  // namespace zet

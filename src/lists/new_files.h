@@ -1,0 +1,21 @@
+#pragma once
+// Which FILES.LST entries LASTUP counts as new: those dated within the
+// section's DATE days before today, today included.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace zet {
+
+struct NewFileWindow {
+  std::int64_t today = 0;   ///< today's day number
+  std::int64_t oldest = 0;  ///< the first day number that is new
+};
+
+/// `dateSetting` is the DATE value: a whole number of days, 0 when empty or
+/// not a number.
+NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSetting);
+bool IsNewEntry(std::string_view line, const NewFileWindow& window);
+
+}  // namespace zet
