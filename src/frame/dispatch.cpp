@@ -8,6 +8,7 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/usage.h"
+#include "lists/list_driver.h"
 #include "screens/screen_maker.h"
 
 namespace zet {
@@ -22,6 +23,9 @@ struct CommandEntry {
 // The commands this program knows, by option word.
 inline constexpr CommandEntry kCommands[] = {
     {"ALL", RunAll},
+    {"MKLIST", RunListMaker},
+    {"LASTUP", RunListMaker},
+    {"HTMLLIST", RunListMaker},
     {"SCREEN", RunScreenMaker},
     {"LOGON", RunScreenMaker},
 };
