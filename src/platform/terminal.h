@@ -3,9 +3,21 @@
 // ANSI sequences, redraws coalesced to a few dozen a second; otherwise
 // nothing is drawn while the program runs and the final screen is printed
 // at exit as UTF-8 lines.
+#include <chrono>
+
 #include "platform/screen_cells.h"
 
 namespace zet {
+
+/// What the terminal shows, so that a redraw sends only what changed.
+struct TerminalState {
+  bool interactive = false;
+  bool drawnKnown = false;  ///< false until the first draw: everything is sent
+  ScreenCells drawn;
+  std::chrono::steady_clock::time_point lastDraw{};
+  void Reset() { *this = TerminalState{}; }
+};
+extern TerminalState terminal;
 
 /// Decides terminal or not for standard output; on a terminal, clears it,
 /// and makes the interrupt and termination signals leave it clean.

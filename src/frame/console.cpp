@@ -1,0 +1,118 @@
+#include "frame/console.h"
+
+#include "platform/terminal.h"
+
+namespace zet {
+
+ConsoleState console;
+
+void ConsoleState::Reset() { *this = ConsoleState{}; }
+
+namespace {
+
+std::uint8_t CurrentAttr() {
+  return static_cast<std::uint8_t>(console.background * 16 + console.foreground);
+}
+
+void FillRow(int row, int from, int to) {
+  const Cell blank{' ', CurrentAttr()};
+  for (int column = from; column <= to; ++column) console.screen.At(column, row) = blank;
+}
+
+void ScrollWindowUp() {
+  for (int row = console.top; row < console.bottom; ++row)
+    for (int column = console.left; column <= console.right; ++column)
+      console.screen.At(column, row) = console.screen.At(column, row + 1);
+  FillRow(console.bottom, console.left, console.right);
+}
+
+void LineFeed() {
+  if (console.screen.cursorRow == console.bottom) ScrollWindowUp();
+  else ++console.screen.cursorRow;
+}
+
+void PutGlyph(unsigned char ch) {
+  ScreenCells& s = console.screen;
+  s.At(s.cursorColumn, s.cursorRow) = Cell{ch, CurrentAttr()};
+  if (s.cursorColumn < console.right) {
+    ++s.cursorColumn;
+    return;
+  }
+  s.cursorColumn = console.left;
+  LineFeed();
+}
+
+void WriteBytes(std::string_view text) {
+  ScreenCells& s = console.screen;
+  for (unsigned char ch : text) {
+    switch (ch) {
+      case '\a': break;
+      case '\b': if (s.cursorColumn > console.left) --s.cursorColumn; break;
+      case '\n': LineFeed(); break;
+      case '\r': s.cursorColumn = console.left; break;
+      default: PutGlyph(ch);
+    }
+  }
+}
+
+void Changed() { TerminalChanged(console.screen); }
+
+}  // namespace
+
+void ConsoleWindow(int left, int top, int right, int bottom) {
+  if (left < 1 || left > right || right > kScreenColumns) return;
+  if (top < 1 || top > bottom || bottom > kScreenRows) return;
+  console.left = left;
+  console.top = top;
+  console.right = right;
+  console.bottom = bottom;
+  console.screen.cursorColumn = left;
+  console.screen.cursorRow = top;
+  Changed();
+}
+
+void TextColor(int colour) { console.foreground = colour & 0x0F; }
+
+void TextBackground(int colour) { console.background = colour & 0x07; }
+
+void ClrScr() {
+  for (int row = console.top; row <= console.bottom; ++row) FillRow(row, console.left, console.right);
+  console.screen.cursorColumn = console.left;
+  console.screen.cursorRow = console.top;
+  Changed();
+}
+
+void GotoXY(int column, int row) {
+  int screenColumn = console.left + column - 1, screenRow = console.top + row - 1;
+  if (column < 1 || screenColumn > console.right || row < 1 || screenRow > console.bottom) return;
+  console.screen.cursorColumn = screenColumn;
+  console.screen.cursorRow = screenRow;
+  Changed();
+}
+
+int WhereX() { return console.screen.cursorColumn - console.left + 1; }
+
+int WhereY() { return console.screen.cursorRow - console.top + 1; }
+
+void ConsoleWrite(std::string_view text) {
+  WriteBytes(text);
+  Changed();
+}
+
+void ConsoleWriteLn(std::string_view text) {
+  WriteBytes(text);
+  WriteBytes("\r\n");
+  Changed();
+}
+
+void ClrEol() {
+  FillRow(console.screen.cursorRow, console.screen.cursorColumn, console.right);
+  Changed();
+}
+
+void SetCursorVisible(bool visible) {
+  console.screen.cursorVisible = visible;
+  Changed();
+}
+
+}  // namespace zet

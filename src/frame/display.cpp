@@ -1,0 +1,116 @@
+#include "frame/display.h"
+
+#include "config/config_reader.h"
+#include "frame/banner.h"
+#include "frame/console.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "platform/cp437.h"
+#include "platform/terminal.h"
+
+namespace zet {
+
+WindowRows rows;
+
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kRed = 4, kWhite = 15;
+
+void SelectWindow(int left, int top, int right, int bottom, int background, int row) {
+  ConsoleWindow(left, top, right, bottom);
+  TextBackground(background);
+  TextColor(kWhite);
+  GotoXY(1, row);
+}
+
+}  // namespace
+
+void SelectFullScreen() { SelectWindow(1, 1, kScreenColumns, kScreenRows, kBlack, kScreenRows); }
+
+void SelectMainWindow() { SelectWindow(3, 7, 78, 20, kBlack, rows.MainRow); }
+
+void MainLine() {
+  SelectMainWindow();
+  ConsoleWriteLn();
+}
+
+void SelectStatusWindow() { SelectWindow(3, 22, 30, 23, kRed, rows.StatusRow); }
+
+void StatusLine() {
+  SelectStatusWindow();
+  ConsoleWriteLn();
+}
+
+void StatusMessage(std::string_view text) {
+  StatusLine();
+  ConsoleWrite(text);
+  rows.StatusRow = WhereY();
+}
+
+void SelectConfigWindow() { SelectWindow(31, 22, 78, 23, kBlue, rows.ConfigRow); }
+
+void CentreAt(int row, std::string_view text) {
+  GotoXY(40 - static_cast<int>(text.size()) / 2, row);
+  ConsoleWrite(text);
+}
+
+void ShowBanner(std::string_view word) {
+  WriteTitleBox(word);
+  GotoXY(1, 4);
+  const TableLayout& layout = BannerTable(word);
+  WriteTableTop(layout);
+  WriteTableFoot(layout);
+}
+
+void RedrawAreaTable(std::string_view word) {
+  const TableLayout* layout = FirstAreaTable(word);
+  if (layout == nullptr) return;
+  GotoXY(1, 4);
+  WriteTableTop(*layout);
+  GotoXY(1, 1);
+}
+
+void CommandStart(std::string_view title) {
+  LogLine(std::string("■■■ "_cp) + std::string(title));
+  SelectFullScreen();
+  ClrScr();
+  ShowBanner(run.OptionWord);
+  StatusLine();
+  ClrScr();
+  ConsoleWrite(std::string("■ Reading the Config File : "_cp) + run.ConfigFileName);
+  LogLine(" + Reading the Config File : " + run.ConfigFileName);
+  HideCursor();
+}
+
+void CommandEnd() {
+  CloseConfigFile();
+  ShowCursor();
+}
+
+void HideCursor() {
+  console.keptCursorVisible = console.screen.cursorVisible;
+  SetCursorVisible(false);
+}
+
+void ShowCursor() { SetCursorVisible(console.keptCursorVisible); }
+
+void SaveScreen() { console.saved.cells = console.screen.cells; }
+
+void RestoreScreen() {
+  console.screen.cells = console.saved.cells;
+  TerminalChanged(console.screen);
+}
+
+void WriteAreaRow(int area, std::string_view name, std::int32_t files, std::int32_t bytes) {
+  int row = WhereY();
+  GotoXY(1, row);
+  // Padded, so that a shorter name rewritten over a longer one leaves nothing behind.
+  ConsoleWrite(ZeroPad3(area) + std::string(" │ "_cp) + PadRight(name.substr(0, 41), 40));
+  GotoXY(49, row);
+  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(files), 9));
+  GotoXY(61, row);
+  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(bytes), 13));
+}
+
+}  // namespace zet

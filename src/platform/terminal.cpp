@@ -1,0 +1,87 @@
+#include "platform/terminal.h"
+
+#include <csignal>
+#include <cerrno>
+#include <string_view>
+#include <unistd.h>
+
+#include "platform/screen_render.h"
+
+namespace zet {
+
+TerminalState terminal;
+
+namespace {
+
+constexpr std::string_view kClearTerminal = "\x1b[0m\x1b[H\x1b[2J";
+constexpr char kLeaveClean[] = "\x1b[0m\x1b[?25h";  // colours reset, cursor shown
+
+/// At most about thirty draws a second: a run over a million entries draws
+/// no more often than one over a thousand.
+constexpr auto kFrameInterval = std::chrono::milliseconds(33);
+
+void WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+/// Runs inside a signal: only write(2), then the default action again.
+void LeaveCleanAndReraise(int signal) {
+  ssize_t ignored = ::write(STDOUT_FILENO, kLeaveClean, sizeof kLeaveClean - 1);
+  (void)ignored;
+  std::raise(signal);
+}
+
+void CleanUpOn(int signal) {
+  struct sigaction previous {};
+  sigaction(signal, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN) return;  // started with it ignored: keep it so
+  struct sigaction action {};
+  action.sa_handler = LeaveCleanAndReraise;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigaction(signal, &action, nullptr);
+}
+
+void Draw(const ScreenCells& screen) {
+  WriteOut(AnsiRedraw(terminal.drawn, terminal.drawnKnown, screen));
+  terminal.drawnKnown = true;
+  terminal.lastDraw = std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
+void TerminalStart() {
+  terminal.Reset();
+  terminal.interactive = ::isatty(STDOUT_FILENO) == 1;
+  if (!terminal.interactive) return;
+  WriteOut(kClearTerminal);
+  CleanUpOn(SIGINT);
+  CleanUpOn(SIGTERM);
+}
+
+void TerminalChanged(const ScreenCells& screen) {
+  if (!terminal.interactive) return;
+  if (std::chrono::steady_clock::now() - terminal.lastDraw >= kFrameInterval) Draw(screen);
+}
+
+void TerminalFlush(const ScreenCells& screen) {
+  if (terminal.interactive) Draw(screen);
+}
+
+void TerminalFinish(const ScreenCells& screen) {
+  if (!terminal.interactive) {
+    WriteOut(ScreenAsText(screen));
+    return;
+  }
+  Draw(screen);
+  WriteOut(std::string_view(kLeaveClean, sizeof kLeaveClean - 1));
+}
+
+bool TerminalIsInteractive() { return terminal.interactive; }
+
+}  // namespace zet

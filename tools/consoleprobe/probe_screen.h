@@ -1,0 +1,27 @@
+#pragma once
+// The screen the console probe draws; the terminal test draws the same one
+// on its own console model and compares.
+#include <string>
+
+#include "config/config_reader.h"
+#include "frame/console.h"
+#include "frame/display.h"
+#include "platform/cp437.h"
+
+namespace zet::probe {
+
+inline constexpr std::string_view kLongConfigValue = "C:\\TRIBBS\\LISTS\\ALLFILE\\MASTER\\FILES.TXT";
+
+inline void DrawProbeScreen() {
+  SelectFullScreen();
+  ClrScr();
+  ShowBanner("MKLIST");
+  HideCursor();
+  for (int i = 1; i <= 15; ++i) StatusMessage(std::string("■ Status message "_cp) + std::to_string(i));
+  config.ConfigKey = "LISTFILE";
+  config.ConfigValue = std::string(kLongConfigValue);
+  ConfigEcho();
+  SelectFullScreen();
+}
+
+}  // namespace zet::probe
