@@ -1,0 +1,21 @@
+#pragma once
+// Packing a finished list, or the HTML directory, with an outside archiver.
+#include <string>
+
+namespace zet {
+
+/// What a list-maker section hands over for archiving.
+struct ArchiveJob {
+  std::string kind;    ///< ARCCMD
+  std::string name;    ///< the list file; ARCFILE for HTMLLIST
+  std::string arcDiz;  ///< ARCDIZ
+  std::string arcCmt;  ///< ARCCMT
+  std::string arcAdd;  ///< ARCADD
+  std::string index;   ///< INDEX directory, with its trailing backslash (HTMLLIST)
+};
+
+/// Writes the archiver's command lines into "zetcomp.bat" and runs it; the
+/// command is the option word. HTMLLIST without ARCFILE archives nothing.
+void ArchiveList(const ArchiveJob& job);
+
+}  // namespace zet

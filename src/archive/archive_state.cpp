@@ -1,0 +1,13 @@
+#include "archive/archive_state.h"
+
+namespace zet {
+
+ArchiveState archiving;
+
+void ArchiveState::Reset() {
+  batchFile.Close();
+  capturing = false;
+  freeMemory = AvailableMemoryBytes;
+}
+
+}  // namespace zet

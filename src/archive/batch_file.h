@@ -1,0 +1,24 @@
+#pragma once
+// The batch file "zetcomp.bat": the one way the program runs other programs.
+#include <string>
+#include <string_view>
+
+#include "platform/dos_file.h"
+
+namespace zet {
+
+inline constexpr std::string_view kDescriptionFile = "FILE_ID.DIZ";
+
+/// Creates "zetcomp.bat" in the current directory with its two head lines;
+/// the caller writes its command lines and closes it.
+TextOut& StartBatch();
+/// Copies the file line by line into "FILE_ID.DIZ" in the current directory.
+void CopyDescription(std::string_view name);
+/// Runs the batch file through the command interpreter in the "Dos
+/// Execution" window, then erases it; the screen looks as before after.
+void RunBatch();
+
+/// COMSPEC, or the program's own interpreter zetcmd beside it.
+std::string CommandInterpreter();
+
+}  // namespace zet

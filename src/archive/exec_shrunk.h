@@ -1,0 +1,31 @@
+#pragma once
+// Running one child program and reading its termination word.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zet {
+
+/// Termination types of the termination word (type * 256 + exit code).
+inline constexpr int kEndedByInterrupt = 1;
+inline constexpr int kEndedOtherwise = 2;
+inline constexpr std::int64_t kChildMemoryNeeded = 4096;
+inline constexpr std::uint16_t kNotEnoughMemory = 8;
+
+/// The child's termination word, or the DOS error number when it did not
+/// start (2 for a missing program file, 8 for too little memory).
+/// `program` is a DOS path, or a host path when it begins with "/";
+/// `parameters` is the command tail.
+std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters);
+
+/// A command tail as arguments: its first word, then the rest as one
+/// argument exactly as written ("/C", "ZETCOMP.BAT").
+std::vector<std::string> SplitCommandTail(std::string_view parameters);
+
+/// From here on a child's console output is written into the current
+/// window; without the capture nothing of it is shown.
+void CaptureConsoleOutput();
+void ReleaseConsoleOutput();
+
+}  // namespace zet

@@ -1,0 +1,34 @@
+#include "archive/find_program.h"
+
+#include "platform/dos_path.h"
+#include "platform/environment.h"
+#include "platform/process.h"
+
+namespace zet {
+
+namespace {
+
+/// Host path of the executable `name` in `directory` (any case), or empty.
+std::string ExecutableIn(const std::string& directory, std::string_view name) {
+  std::string dosPath = directory.empty() ? std::string(name) : directory + "/" + std::string(name);
+  HostPath found = ResolveExisting(dosPath);
+  if (found.error != 0 || !IsExecutableFile(found.path)) return {};
+  return found.path;
+}
+
+}  // namespace
+
+std::string FrontEndFolder() {
+  std::string own = OwnHostDirectory();
+  return own.empty() ? own : own + "/frontends";
+}
+
+std::string FindProgram(std::string_view name) {
+  if (!ExecutableIn("", name).empty()) return std::string(name);
+  for (const std::string& directory : HostSearchPath())
+    if (std::string found = ExecutableIn(directory, name); !found.empty()) return found;
+  std::string folder = FrontEndFolder();
+  return folder.empty() ? folder : ExecutableIn(folder, name);
+}
+
+}  // namespace zet

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace zet {
+
+/// The program file `name` ("PKZIP.EXE") as a batch line names it: the bare
+/// name when it lies in the current directory, else its full host path from
+/// the first directory of the host PATH that holds it, else from the
+/// program's own front-end folder; empty when it is nowhere. Names match
+/// case-insensitively; only files that may be executed count.
+std::string FindProgram(std::string_view name);
+
+/// The program's own front-end folder, beside its executable (host path);
+/// empty when the system cannot tell where that is.
+std::string FrontEndFolder();
+
+}  // namespace zet

@@ -1,0 +1,66 @@
+#pragma once
+// Child programs. A child is always started directly from its file, never
+// through a shell: each argument reaches it as one argument, whatever
+// characters it holds.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zet {
+
+/// How a child ended.
+struct ChildEnd {
+  int startError = 0;  ///< DOS error number when it did not start, else 0
+  int exitCode = 0;    ///< after a normal end
+  int signal = 0;      ///< the signal that ended it; 0 after a normal end
+  /// Ended by the interrupt key (SIGINT).
+  bool Interrupted() const;
+};
+
+struct ChildSetup {
+  std::string program;            ///< host path of the program file
+  std::vector<std::string> args;  ///< the arguments after the program name
+  std::string directory;          ///< host directory it runs in; empty = ours
+  bool emptyInput = false;        ///< standard input reads nothing
+  std::string input;              ///< host file as standard input; empty = ours
+  std::string output;             ///< host file as standard output; empty = ours
+  bool appendOutput = false;      ///< `output` is written at its end
+};
+
+/// Where a captured child's output goes while it runs.
+struct ChildOutput {
+  std::function<void(std::string_view)> write;
+  std::function<void()> idle;  ///< nothing came for a moment; may be empty
+  bool withErrors = true;      ///< standard error joins standard output
+};
+
+/// Runs the child and waits for it. While it runs the interrupt and quit
+/// keys are ignored here, so they end the child, not its parent; the child
+/// gets the handling they had before.
+ChildEnd RunChild(const ChildSetup& setup);
+/// The same with the child's standard output (and error) read through a
+/// pipe and handed to `output` piece by piece.
+ChildEnd RunChildCaptured(const ChildSetup& setup, const ChildOutput& output);
+
+/// Ends this process by the same signal that ended a child, so that its own
+/// parent sees the same kind of end.
+[[noreturn]] void EndBySignal(int signal);
+
+/// An existing plain file that this process may execute.
+bool IsExecutableFile(const std::string& hostPath);
+/// The directories of the host PATH in order, empty entries left out.
+std::vector<std::string> HostSearchPath();
+/// The first executable named exactly `name` along the host PATH; empty when
+/// there is none.
+std::string FindHostExecutable(std::string_view name);
+
+std::string CurrentHostDirectory();
+/// 0 or a DOS error number.
+int ChangeHostDirectory(const std::string& hostPath);
+
+/// Memory the system can still give a child, in bytes.
+std::int64_t AvailableMemoryBytes();
+
+}  // namespace zet

@@ -1,0 +1,31 @@
+// zetcmd: runs the batch files and command lines of ZetFL where no COMSPEC
+// names another interpreter.  zetcmd /C ZETCOMP.BAT   zetcmd /C PROGRAM ARGS
+#include <cstdio>
+#include <string>
+
+#include "frame/text.h"
+#include "interpreter.h"
+#include "platform/run_exit.h"
+#include "session.h"
+
+int main(int argc, char** argv) {
+  using namespace zet;
+  if (argc < 2 || UpperCase(argv[1]) != "/C") {
+    std::fputs("Usage: zetcmd /C command line or batch file\n", stderr);
+    return 1;
+  }
+  // The rest is one argument as the program passes it; by hand it may come
+  // in several, joined with single blanks.
+  std::string line;
+  for (int i = 2; i < argc; ++i) {
+    if (i > 2) line += ' ';
+    line += argv[i];
+  }
+  try {
+    cmd::StartSession();
+    cmd::RunLine(line, false);
+  } catch (const RunExit& exit) {
+    return exit.code;
+  }
+  return cmd::session.exitCode;
+}
