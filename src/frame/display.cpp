@@ -102,7 +102,7 @@ void RestoreScreen() {
   TerminalChanged(console.screen);
 }
 
-void WriteAreaRow(int area, std::string_view name, std::int32_t files, std::int32_t bytes) {
+void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes) {
   int row = WhereY();
   GotoXY(1, row);
   // Padded, so that a shorter name rewritten over a longer one leaves nothing behind.

@@ -37,6 +37,6 @@ void ClosingScreen(std::string_view name, std::string_view version, std::string_
 /// The area's row of MainWindow on the cursor's row: ZeroPad3 number,
 /// " │ ", 41 characters of name, "│" + files in 10 at window column 49, "│" +
 /// bytes in 14 at 61. Rewritten in place as the counts grow.
-void WriteAreaRow(int area, std::string_view name, std::int32_t files, std::int32_t bytes);
+void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes);
 
 }  // namespace zet
