@@ -35,8 +35,9 @@ void RestoreScreen();
 void ClosingScreen(std::string_view name, std::string_view version, std::string_view text);
 
 /// The area's row of MainWindow on the cursor's row: ZeroPad3 number,
-/// " │ ", 41 characters of name, "│" + files in 10 at window column 49, "│" +
-/// bytes in 14 at 61. Rewritten in place as the counts grow.
+/// " │ ", 41 characters of name (blank-padded), "│" + files in 10 at window
+/// column 49, "│" + bytes in 14 at 61, both with GroupThousands. Rewritten in
+/// place as the counts grow.
 void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes);
 
 }  // namespace zet
