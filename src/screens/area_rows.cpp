@@ -1,9 +1,5 @@
 #include "screens/area_rows.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "frame/console.h"
 #include "frame/display.h"
 #include "platform/cp437.h"
@@ -14,11 +10,6 @@ namespace zet {
 namespace {
 
 inline constexpr int kMainWindowRows = 14;
-
-// The console row holds 32-bit counts; a larger one shows as the largest.
-std::int32_t RowCount(std::int64_t n) {
-  return static_cast<std::int32_t>(std::min<std::int64_t>(n, std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -34,7 +25,7 @@ void PrepareAreaRows() {
 
 void DrawAreaRow(int area, const AreaCounts& counts) {
   SelectMainWindow();
-  WriteAreaRow(area, board.area.Name, RowCount(counts.Files), RowCount(counts.Bytes));
+  WriteAreaRow(area, board.area.Name, counts.Files, counts.Bytes);
 }
 
 void NextAreaRow() {

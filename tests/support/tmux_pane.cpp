@@ -1,0 +1,52 @@
+#include "support/tmux_pane.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "support/e2e.h"
+
+namespace zet::test {
+
+namespace fs = std::filesystem;
+
+bool TmuxInstalled() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+bool WaitFor(const std::function<bool()>& ready) {
+  for (int i = 0; i < 1000; ++i) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TmuxPane::TmuxPane(const fs::path& dir) : dir_(dir) {
+  std::mt19937_64 random{std::random_device{}()};
+  socket_ = "zettest-" + std::to_string(random() % 1000000000);
+  std::ofstream(dir_ / "tmux.conf") << "set -g status off\n";
+}
+
+TmuxPane::~TmuxPane() { Run("kill-server"); }
+
+int TmuxPane::Run(const std::string& args, const fs::path& output) const {
+  return std::system(("LC_ALL=C.UTF-8 tmux -L " + socket_ + " -f " + ShellQuote((dir_ / "tmux.conf").string()) +
+                      " " + args + " >" + ShellQuote(output.string()) + " 2>/dev/null")
+                         .c_str());
+}
+
+int TmuxPane::Start(const std::string& shellCommand) const {
+  std::ofstream(dir_ / "pane.sh") << shellCommand << "\n";
+  return Run("new-session -d -s pane -x 80 -y 25 " + ShellQuote("sh " + ShellQuote((dir_ / "pane.sh").string())));
+}
+
+std::string TmuxPane::Capture() const {
+  fs::path answer = dir_ / "capture.txt";
+  Run("capture-pane -p -e -N -t pane", answer);
+  return ReadBytes(answer);
+}
+
+void TmuxPane::SendKeys(const std::string& keys) const { Run("send-keys -t pane " + keys); }
+
+}  // namespace zet::test

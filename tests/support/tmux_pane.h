@@ -1,0 +1,36 @@
+#pragma once
+// A real terminal for tests: one 80 x 25 pane of a private tmux server.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zet::test {
+
+bool TmuxInstalled();
+
+/// Polls `ready` for up to ten seconds.
+bool WaitFor(const std::function<bool()>& ready);
+
+class TmuxPane {
+ public:
+  /// `dir` holds the server's configuration and the pane's script.
+  explicit TmuxPane(const std::filesystem::path& dir);
+  ~TmuxPane();
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  /// Runs the shell command in the pane (from a script, out of reach of the
+  /// quoting of tmux's own command line); 0 when the pane started.
+  int Start(const std::string& shellCommand) const;
+  /// `capture-pane -p -e -N`: the pane's text with its colours as SGR codes.
+  std::string Capture() const;
+  /// Keys as tmux's send-keys names them ("Space", "q").
+  void SendKeys(const std::string& keys) const;
+
+ private:
+  int Run(const std::string& args, const std::filesystem::path& output = "/dev/null") const;
+  std::filesystem::path dir_;
+  std::string socket_;
+};
+
+}  // namespace zet::test
