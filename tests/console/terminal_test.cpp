@@ -43,18 +43,18 @@ bool WaitFor(const std::function<bool()>& ready) {
   return false;
 }
 
-/// A private tmux server with one 80 x 25 pane and no status line.
+/// A private tmux server (its socket in the test's directory) with one
+/// 80 x 25 pane and no status line.
 class TmuxPane {
  public:
   explicit TmuxPane(const fs::path& dir) : dir_(dir) {
-    std::mt19937_64 random{std::random_device{}()};
-    socket_ = "zetconsole-" + std::to_string(random() % 1000000000);
     std::ofstream(dir_ / "tmux.conf") << "set -g status off\n";
   }
   ~TmuxPane() { Run("kill-server"); }
 
   int Run(const std::string& args, const fs::path& output = "/dev/null") const {
-    return std::system(("LC_ALL=C.UTF-8 tmux -L " + socket_ + " -f '" + (dir_ / "tmux.conf").string() +
+    return std::system(("LC_ALL=C.UTF-8 tmux -S '" + (dir_ / "tmux.sock").string() + "' -f '" +
+                        (dir_ / "tmux.conf").string() +
                         "' " + args + " >'" + output.string() + "' 2>/dev/null")
                            .c_str());
   }
@@ -74,7 +74,6 @@ class TmuxPane {
 
  private:
   fs::path dir_;
-  std::string socket_;
 };
 
 class TerminalTest : public ::testing::Test {
