@@ -113,6 +113,7 @@ std::string_view ErrorMeaning(int code) {
 void ReportRunTimeError(int code) {
   std::string line = "Run-time error " + std::to_string(code) + " (" + std::string(ErrorMeaning(code)) + ")";
   LogLine("  ! " + line);
+  SelectFullScreen();
   ConsoleWriteLn("###Error> " + line);
 }
 

@@ -1,0 +1,140 @@
+#include "tribbs/board_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "boardfixture/board_fixture.h"
+#include "platform/clock.h"
+#include "platform/run_exit.h"
+#include "support/e2e.h"
+
+namespace zet {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BoardDataTest : public ::testing::Test {
+ protected:
+  void Build(const std::string& description) {
+    fixture::BuildBoard(description, {{'C', dir_ / "c"}});
+    board.Reset();
+    board.BbsPath = (dir_ / "c" / "TRIBBS").string() + "/";
+  }
+  test::TempDir dir_;
+};
+
+const char* kThreeAreas =
+    "bbs C:\\TRIBBS\\\nsystem-level 250\nusers 3\nfarea-tail 100\n"
+    "area Public CD\n path C:\\CD\\  \n list C:\\CD\\FILES.LST\n cdrom\n level 5\n sort 2\n"
+    "area Private offline\n path C:\\PRIV\\\n list NONE\n private\n offline\n level 100\n"
+    " access 2\n extra C:\\X1\\\n nul-pad path\n"
+    "area Third\n path C:\\THIRD\\\n list C:\\THIRD\\FILES.LST\n";
+
+TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
+  Build(kThreeAreas);
+  CountBoardFiles();
+  EXPECT_EQ(board.AreaCount, 3);
+  LoadCurrentArea(1);
+  EXPECT_EQ(board.area.Name.size(), 41u);
+  EXPECT_EQ(board.area.Name.substr(0, 10), "Public CD ");
+  EXPECT_EQ(board.area.Path, "C:\\CD\\");
+  EXPECT_EQ(board.area.ListPath.size(), 81u);
+  EXPECT_EQ(board.area.Level, 5);
+  EXPECT_EQ(board.area.SortType, 2);
+  EXPECT_TRUE(board.area.IsCdRom());
+  EXPECT_FALSE(board.area.IsPrivate());
+  EXPECT_FALSE(board.area.IsOffLine());
+  LoadCurrentArea(2);
+  EXPECT_TRUE(board.area.IsPrivate());
+  EXPECT_TRUE(board.area.IsOffLine());
+  EXPECT_FALSE(board.area.IsCdRom());
+  EXPECT_EQ(board.area.Path.substr(0, 8), std::string("C:\\PRIV\\"));
+  EXPECT_EQ(board.area.Path.size(), 81u);  // NUL padding is no double blank
+  EXPECT_EQ(board.area.ExtraDir[0], "C:\\X1\\");
+  EXPECT_EQ(board.area.ExtraDir[1], "");
+}
+
+TEST_F(BoardDataTest, AreasOutsideTheFileLeaveTheRecordAsItWas) {
+  Build(kThreeAreas);
+  CountBoardFiles();
+  LoadCurrentArea(2);
+  for (int n : {0, 4, -5}) {
+    LoadCurrentArea(n);
+    EXPECT_EQ(board.area.Level, 100) << n;
+  }
+}
+
+TEST_F(BoardDataTest, AccessBytesAndSystemLevel) {
+  Build(kThreeAreas);
+  CountBoardFiles();
+  ReadAreaAccess(2, 2);
+  EXPECT_EQ(board.AccessByte, 1);
+  ReadAreaAccess(1, 2);
+  EXPECT_EQ(board.AccessByte, 0);
+  ReadAreaAccess(2, 2);
+  ReadAreaAccess(9, 1);  // a user beyond the end of the file
+  EXPECT_EQ(board.AccessByte, 0);
+  ReadSystemRecord();
+  EXPECT_EQ(board.SystemLevel, 250);
+  fs::remove(dir_ / "c/TRIBBS/MWORK/USERS.SPF");
+  ReadAreaAccess(2, 2);
+  EXPECT_EQ(board.AccessByte, 0);
+}
+
+TEST_F(BoardDataTest, MissingDataFileEndsTheRunWithItsErrorNumber) {
+  Build("bbs C:\\TRIBBS\\\nomit MCONF.DAT\narea A\n");
+  try {
+    CountBoardFiles();
+    FAIL() << "no error";
+  } catch (const RunExit& exit) {
+    EXPECT_EQ(exit.code, 2);
+    EXPECT_TRUE(exit.runTimeError);
+  }
+}
+
+// A node of the board holding FAREA.DAT write-locked, in another process.
+class LockHolder {
+ public:
+  LockHolder(const fs::path& file, const fs::path& ready, double seconds) {
+    std::string script = "import fcntl,sys,time\n"
+                         "f=open(sys.argv[1],'rb+')\n"
+                         "fcntl.lockf(f,fcntl.LOCK_EX)\n"
+                         "open(sys.argv[2],'w').close()\n"
+                         "time.sleep(float(sys.argv[3]))\n";
+    std::string command = "python3 -c " + test::ShellQuote(script) + " " + test::ShellQuote(file.string()) +
+                          " " + test::ShellQuote(ready.string()) + " " + std::to_string(seconds) + " &";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("python3 not started");
+    while (!fs::exists(ready)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+};
+
+TEST_F(BoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
+  Build(kThreeAreas);
+  CountBoardFiles();
+  LoadCurrentArea(1);
+  LockHolder hold(dir_ / "c/TRIBBS/MWORK/FAREA.DAT", dir_ / "ready", 3);
+  double start = MonotonicSeconds();
+  LoadCurrentArea(3);
+  double waited = MonotonicSeconds() - start;
+  EXPECT_EQ(board.area.Name.substr(0, 5), "Third");
+  EXPECT_GE(waited, 2.8);
+  EXPECT_LE(waited, 3.8);
+}
+
+TEST_F(BoardDataTest, ReaderGivesUpAfterTenSecondsAndThePreviousRecordStands) {
+  Build(kThreeAreas);
+  CountBoardFiles();
+  LoadCurrentArea(1);
+  LockHolder hold(dir_ / "c/TRIBBS/MWORK/FAREA.DAT", dir_ / "ready", 14);
+  double start = MonotonicSeconds();
+  LoadCurrentArea(3);
+  double waited = MonotonicSeconds() - start;
+  EXPECT_EQ(board.area.Name.substr(0, 9), "Public CD");
+  EXPECT_GE(waited, 9.9);
+  EXPECT_LE(waited, 11.0);
+}
+
+}  // namespace
+}  // namespace zet

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds ZetFL and the sample board, runs ZetFL on it and shows what it made.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+demo="${ZETFL_DEMO_DIR:-${TMPDIR:-/tmp}/zetfl-demo}"
+
+bash "$repo/tools/scripts/install-packages.sh"
+cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$repo/build" -j"$(nproc)" >/dev/null
+
+rm -rf "$demo"
+mkdir -p "$demo/c/LISTS"
+"$repo/build/zetboard" --drive C="$demo/c" "$repo/samples/board/board.txt"
+cp "$repo/samples/ZETFL.CFG" "$demo/"
+cp "$repo/samples/WELCOME.TXT" "$demo/c/LISTS/"
+export ZETFL_DRIVE_C="$demo/c"
+cd "$demo"
+
+show() {  # a file the program wrote, from CP437
+  printf '\n===== %s =====\n' "$1"
+  iconv -f CP437 -t UTF-8 "$1" | tr -d '\r'
+}
+run() {
+  printf '\n$ zetfl %s\n' "$*"
+  "$repo/build/zetfl" "$@" || printf '(exit code %s)\n' "$?"
+}
+
+run ERRORS
+run MAKEDIZ
+show FILE_ID.DIZ
+run ALL ZETFL.CFG
+show ZETERROR.LOG
+for f in c/LISTS/ALLFILES.TXT c/LISTS/NEWFILES.TXT c/TRIBBS/DISPLAY/dirs10.bbs; do
+  [ -f "$f" ] && show "$f"
+done
+printf '\nEverything the demo made is in %s\n' "$demo"
