@@ -72,9 +72,10 @@ const ScreenArea kSysopOnly{'P', 7, "Sysop Only", 1, 7000};
 class ScreenCommand : public ::testing::Test {
  protected:
   void SetUp() override { board_.Build(kBoard); }
-  void RunScreen(const std::string& sections, const std::string& init = "") {
+  void RunScreen(const std::string& sections, const std::string& init = "",
+                 const std::vector<std::string>& words = {"SCREEN", "ZETFL.CFG"}) {
     board_.Configure(sections, init);
-    RunResult result = board_.Run({"SCREEN", "ZETFL.CFG"});
+    RunResult result = board_.Run(words);
     ASSERT_EQ(result.code, 0) << result.output;
   }
   ScreenBoard board_;
@@ -88,6 +89,24 @@ TEST_F(ScreenCommand, DefaultsAtLevelTen) {
   for (std::string line : {std::string("■■■ Custom Screen Maker"_cp), std::string(" + Building the screen"),
                            std::string(" + Clearing"), std::string("■ Successfull"_cp)})
     EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+  EXPECT_EQ(std::find(log.begin(), log.end(), "  + Analyzing Area : 1"), log.end()) << "no trace word";
+}
+
+TEST_F(ScreenCommand, TraceWordLogsEveryAreaConsidered) {
+  RunScreen("[SCREEN]\r\nSECLEVEL=10\r\n", "", {"SCREEN", "ZETFL.CFG", "y"});
+  std::vector<std::string> traced, want;
+  for (const std::string& line : board_.RunLog())
+    if (line.starts_with("  + Analyzing Area : ")) traced.push_back(line);
+  for (int area = 1; area <= 7; ++area) want.push_back("  + Analyzing Area : " + std::to_string(area));
+  EXPECT_EQ(traced, want);
+}
+
+TEST_F(ScreenCommand, AllAndTheDefaultListRunIt) {
+  RunScreen("[SCREEN]\r\nSECLEVEL=10\r\n", "", {"ALL", "ZETFL.CFG"});
+  EXPECT_TRUE(std::filesystem::exists(board_.Display("dirs10.bbs")));
+  std::filesystem::remove(board_.Display("dirs10.bbs"));
+  RunScreen("[SCREEN]\r\nSECLEVEL=10\r\n", "DEFAULT=SCREEN\r\n", {});
+  EXPECT_TRUE(std::filesystem::exists(board_.Display("dirs10.bbs")));
 }
 
 TEST_F(ScreenCommand, PrivateNLeavesPrivateAreasOut) {
