@@ -63,7 +63,7 @@ bool ApplyHtmlKey(std::string_view key, std::string_view value) {
   // Images are copied into the site at once; a missing one empties its setting.
   for (const auto& c : copied) {
     if (key != c.key) continue;
-    c.setting = CopyToIndexDir(value);
+    c.setting = CopyImageToIndexDir(value);
     return true;
   }
   if (key == "INDEX") SetIndex(value);

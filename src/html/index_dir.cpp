@@ -6,6 +6,7 @@
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
+#include "html/html_text.h"
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
@@ -27,6 +28,18 @@ bool SameFile(std::string_view source, std::string_view target) {
   return std::filesystem::equivalent(from.path, to.path, ignored);
 }
 
+std::string CopyNamed(std::string_view name, std::string_view targetName) {
+  if (!FileExists(name)) {
+    LogLine("  - Error : Action=" + config.ConfigKey + " option=" + config.ConfigValue);
+    LogLine("    File " + std::string(name) + " Not Found");
+    return {};
+  }
+  std::string target = listProgram.Index + std::string(targetName);
+  LogLine("  - Copying " + std::string(name) + " to " + target);
+  CopyFile(name, target);
+  return std::string(name);
+}
+
 }  // namespace
 
 void CleanIndexDir(std::string_view directory) {
@@ -43,17 +56,11 @@ void CleanIndexDir(std::string_view directory) {
   }
 }
 
-std::string CopyToIndexDir(std::string_view name) {
-  if (!FileExists(name)) {
-    LogLine("  - Error : Action=" + config.ConfigKey + " option=" + config.ConfigValue);
-    LogLine("    File " + std::string(name) + " Not Found");
-    return {};
-  }
-  std::string target = listProgram.Index + std::string(name);
-  LogLine("  - Copying " + std::string(name) + " to " + target);
-  CopyFile(name, target);
-  return std::string(name);
-}
+std::string CopyToIndexDir(std::string_view name) { return CopyNamed(name, name); }
+
+// The pages name their images in lower case, which a DOS web server matched
+// whatever the case on disk; a Linux one needs the copy named so.
+std::string CopyImageToIndexDir(std::string_view name) { return CopyNamed(name, ToUrlPath(name)); }
 
 void CopyFile(std::string_view source, std::string_view target) {
   BinaryIn in;

@@ -38,10 +38,10 @@ TEST_F(IndexDirTest, ImagesAreCopiedIntoTheIndexDirectory) {
   listProgram.Index = "SITE\\";
   EXPECT_TRUE(ApplyHtmlKey("IMGARC", "ZIP.GIF"));
   EXPECT_EQ(listMaker.settings.ImgArc, "ZIP.GIF");
-  EXPECT_EQ(ReadBytes(dir_ / "SITE/ZIP.GIF"), image);
+  EXPECT_EQ(ReadBytes(dir_ / "SITE/zip.gif"), image) << "named as the pages reference it";
   EXPECT_TRUE(ApplyHtmlKey("BCKGIMG", "NOPE.GIF"));
   EXPECT_EQ(listMaker.settings.BckgImg, "") << "a missing image empties its setting";
-  EXPECT_FALSE(fs::exists(dir_ / "SITE/NOPE.GIF"));
+  EXPECT_FALSE(fs::exists(dir_ / "SITE/nope.gif"));
 }
 
 TEST_F(IndexDirTest, ExtraFilesBeforeAnyIndexAreLeftAlone) {
