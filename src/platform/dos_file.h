@@ -10,20 +10,23 @@
 
 namespace zet {
 
-/// DOS packed date and time of a file, from its modification time in local time.
+/// DOS packed date and time of a file, from its modification time in local
+/// time: seconds in steps of two, years 1980 to 2107 (others clamped).
 struct DosDateTime {
   int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  bool operator==(const DosDateTime&) const = default;
 };
 
 struct FoundFile {
   std::string name;  ///< upper-cased 8.3 name
-  std::int32_t size = 0;
+  std::int32_t size = 0;  ///< 32-bit: a larger file reads as 2147483647
   DosDateTime time;
 };
 
 /// Text file read line by line. A line is at most 255 characters, the rest of
 /// a longer line is skipped; CR LF, CR and LF each end a line; Ctrl-Z ends
-/// the file.
+/// the file. Reading a file that is not open ends the run with I/O error
+/// 103, a failed read with 100.
 class TextIn {
  public:
   TextIn();
@@ -45,7 +48,8 @@ class TextIn {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Text file written with CR LF line ends.
+/// Text file written with CR LF line ends, buffered. Writing a file that is
+/// not open ends the run with I/O error 103, a failed write with 101.
 class TextOut {
  public:
   TextOut();
@@ -53,7 +57,8 @@ class TextOut {
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
-  /// Creates (replacing) the file; 0 or a DOS error number.
+  /// Creates (replacing) the file; 0 or a DOS error number. A file another
+  /// process holds write-locked is left alone (5), as for every open.
   int Create(std::string_view dosPath);
   /// Opens an existing file for writing at its end; 0 or a DOS error number.
   int Append(std::string_view dosPath);
@@ -61,6 +66,7 @@ class TextOut {
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
   /// Flushes and closes; a failed write shows here as I/O error 101 (thrown).
+  /// Closing a file that is not open does nothing.
   void Close();
 
  private:
@@ -68,7 +74,8 @@ class TextOut {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Existing file opened for reading blocks or records.
+/// Existing file opened for reading blocks or records; a failed read ends the
+/// run with I/O error 100, use of a file that is not open with 103.
 class BinaryIn {
  public:
   BinaryIn();
@@ -100,7 +107,8 @@ class BinaryOut {
 
   int Create(std::string_view dosPath);
   bool IsOpen() const;
-  /// Bytes actually written.
+  /// Writes all bytes and returns their count; a failed write (a full disk)
+  /// ends the run with I/O error 101.
   std::size_t Write(const void* buffer, std::size_t count);
   void Close();
 
@@ -111,6 +119,8 @@ class BinaryOut {
 
 /// 0 or a DOS error number.
 int EraseFile(std::string_view dosPath);
+/// 0 or a DOS error number; as on DOS an existing target is not replaced
+/// (5), and a target on another device is error 17.
 int RenameFile(std::string_view fromDos, std::string_view toDos);
 /// True for an existing plain file that can be opened for reading.
 bool CanOpenForReading(std::string_view dosPath);
@@ -123,10 +133,11 @@ struct FileFacts {
 FileFacts StatFile(std::string_view dosPath);
 
 /// Find first/next: the plain files matching a DOS wildcard ("DIR\*.*",
-/// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order.
+/// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order;
+/// nothing when the directory is missing.
 std::vector<FoundFile> FindFiles(std::string_view dosPattern);
 
-/// Directory part of a DOS path, up to and including its last "\" or ":".
+/// Directory part of a DOS path, up to and including its last "\", "/" or ":".
 std::string DosDirectoryPart(std::string_view dosPath);
 
 }  // namespace zet

@@ -4,10 +4,14 @@
 //                    (Z: is the host's / unless ZETFL_DRIVE_Z says otherwise)
 //   \DIR\NAME        rooted on the host's /
 //   DIR\NAME         relative to the current directory
+//   X:NAME           relative to drive X's current directory: the process's
+//                    when it lies on that drive, else the drive's root
 // Backslash and slash both separate components; trailing blanks are ignored
-// and a NUL ends the path. Each component is matched case-insensitively, an
-// exact match preferred; a name that does not exist yet keeps the case the
-// program formed.
+// and a NUL ends the path; ".." never climbs above a drive's root. Each
+// component is matched case-insensitively: of names that differ only by
+// case the exact one, else the one already upper case, else the first in
+// byte order. A name that does not exist yet keeps the case the program
+// formed.
 #include <string>
 #include <string_view>
 #include <vector>

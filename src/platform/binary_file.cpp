@@ -1,0 +1,94 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos_file.h"
+#include "platform/dos_open.h"
+#include "platform/run_exit.h"
+#include "platform/write_all.h"
+
+namespace zet {
+
+struct BinaryIn::Impl {
+  UniqueFd fd;
+  std::int64_t position = 0;
+};
+
+BinaryIn::BinaryIn() : impl_(std::make_unique<Impl>()) {}
+BinaryIn::~BinaryIn() = default;
+
+int BinaryIn::Open(std::string_view dosPath) {
+  Close();
+  OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
+  if (file.error == 0) impl_->fd = std::move(file.fd);
+  return file.error;
+}
+
+bool BinaryIn::IsOpen() const { return impl_->fd.IsOpen(); }
+
+std::int64_t BinaryIn::Size() const {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  struct stat facts {};
+  if (::fstat(impl_->fd.Get(), &facts) != 0) RunTimeError(dos_error::kReadFault);
+  return facts.st_size;
+}
+
+void BinaryIn::Seek(std::int64_t offset) {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  if (offset < 0) RunTimeError(dos_error::kReadFault);
+  impl_->position = offset;
+}
+
+std::int64_t BinaryIn::Position() const { return impl_->position; }
+
+std::size_t BinaryIn::Read(void* buffer, std::size_t count) {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  char* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t got = ::pread(impl_->fd.Get(), bytes + done, count - done, impl_->position);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) RunTimeError(dos_error::kReadFault);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+    impl_->position += got;
+  }
+  return done;
+}
+
+void BinaryIn::Close() {
+  impl_->fd.Close();
+  impl_->position = 0;
+}
+
+struct BinaryOut::Impl {
+  UniqueFd fd;
+};
+
+BinaryOut::BinaryOut() : impl_(std::make_unique<Impl>()) {}
+BinaryOut::~BinaryOut() = default;
+
+int BinaryOut::Create(std::string_view dosPath) {
+  Close();
+  OpenedFile file = CreateDosFile(dosPath);
+  if (file.error == 0) impl_->fd = std::move(file.fd);
+  return file.error;
+}
+
+bool BinaryOut::IsOpen() const { return impl_->fd.IsOpen(); }
+
+std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  if (!WriteAll(impl_->fd.Get(), buffer, count)) {
+    impl_->fd.Close();
+    RunTimeError(dos_error::kWriteFault);
+  }
+  return count;
+}
+
+void BinaryOut::Close() {
+  if (IsOpen() && impl_->fd.Close() != 0) RunTimeError(dos_error::kWriteFault);
+}
+
+}  // namespace zet

@@ -1,0 +1,45 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/local_time.h"
+
+namespace zet {
+
+namespace {
+
+struct LocalNow {
+  std::tm time;
+  int hundredths;
+};
+
+LocalNow Now() {
+  auto since = std::chrono::system_clock::now().time_since_epoch();
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(since - seconds).count() / 10;
+  return {LocalTimeOf(seconds.count()), static_cast<int>(hundredths)};
+}
+
+}  // namespace
+
+ClockTime TimeOfDay() {
+  LocalNow now = Now();
+  return ClockTime{now.time.tm_hour, now.time.tm_min, now.time.tm_sec, now.hundredths};
+}
+
+CalendarDate Today() {
+  std::tm local = Now().time;
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+}
+
+double MonotonicSeconds() {
+  // steady_clock is CLOCK_MONOTONIC: it never jumps with the wall clock.
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void WaitMilliseconds(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace zet

@@ -1,0 +1,24 @@
+#include "platform/dos_open.h"
+
+#include "platform/directory_cache.h"
+#include "platform/dos_path.h"
+
+namespace zet {
+
+OpenedFile OpenDosFile(std::string_view dosPath, OpenFor purpose) {
+  HostPath host = ResolveExisting(dosPath);
+  if (host.error != 0) return OpenedFile{UniqueFd(), host.error};
+  return OpenExisting(host.path, purpose);
+}
+
+OpenedFile CreateDosFile(std::string_view dosPath) {
+  HostPath host = ResolveForCreate(dosPath);
+  if (host.error != 0) return OpenedFile{UniqueFd(), host.error};
+  std::string dir = HostParent(host.path);
+  std::int64_t before = ModifiedNs(dir);
+  OpenedFile file = OpenForCreate(host.path);
+  if (file.error == 0) UpdateListing(dir, before, {}, HostBaseName(host.path));
+  return file;
+}
+
+}  // namespace zet

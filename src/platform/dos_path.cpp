@@ -1,0 +1,153 @@
+#include "platform/dos_path.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/directory_cache.h"
+#include "platform/dos_name.h"
+#include "platform/environment.h"
+#include "platform/host_file.h"
+#include "platform/run_exit.h"
+
+namespace zet {
+
+namespace {
+
+std::string CurrentDirectory() {
+  std::error_code failed;
+  std::filesystem::path cwd = std::filesystem::current_path(failed);
+  return failed ? std::string() : cwd.string();
+}
+
+/// Absolute, lexically normal, without a trailing slash except the root's.
+std::string NormalHost(std::string_view hostPath) {
+  std::filesystem::path path(hostPath);
+  if (path.is_relative()) path = std::filesystem::path(CurrentDirectory()) / path;
+  std::string normal = path.lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+/// Host directory of a drive letter; empty for an unmapped drive.
+std::string DriveRoot(char letter) {
+  char drive = DosUpper(std::string_view(&letter, 1))[0];
+  std::string mapped = GetEnvironment(std::string("ZETFL_DRIVE_") + drive);
+  if (mapped.empty()) return drive == 'Z' ? "/" : "";
+  return NormalHost(mapped);
+}
+
+bool IsUnder(std::string_view path, std::string_view root) {
+  if (root == "/") return path.starts_with('/');
+  return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
+}
+
+/// A DOS path taken apart: the host directory it starts from and the
+/// components to match below it, with "." and ".." already applied.
+struct SplitPath {
+  std::string root;
+  std::vector<std::string> parts;
+  int error = 0;
+};
+
+SplitPath Split(std::string_view dosPath) {
+  std::string_view path = TrimDosPath(dosPath);
+  SplitPath split;
+  std::string floor = "/";  // ".." never climbs above it, as above C:\ on DOS
+  bool rooted = !path.empty() && IsDosSeparator(path[0]);
+  if (path.size() >= 2 && path[1] == ':') {
+    floor = IsAsciiLetter(path[0]) ? DriveRoot(path[0]) : "";
+    if (floor.empty()) return {{}, {}, dos_error::kPathNotFound};
+    path.remove_prefix(2);
+    rooted = !path.empty() && IsDosSeparator(path[0]);
+    // The drive's current directory is the process's when it lies on that drive.
+    std::string cwd = CurrentDirectory();
+    split.root = rooted || !IsUnder(cwd, floor) ? floor : cwd;
+  } else {
+    split.root = rooted ? "/" : CurrentDirectory();
+  }
+  if (split.root.empty()) return {{}, {}, dos_error::kPathNotFound};
+  while (!path.empty()) {
+    auto end = std::find_if(path.begin(), path.end(), IsDosSeparator);
+    std::string_view part(path.begin(), end);
+    path.remove_prefix(std::min(path.size(), part.size() + 1));
+    if (part.empty() || part == ".") continue;
+    if (part != "..") split.parts.emplace_back(part);
+    else if (!split.parts.empty()) split.parts.pop_back();
+    else if (split.root != floor) split.root = HostParent(split.root);
+  }
+  return split;
+}
+
+HostPath Resolve(std::string_view dosPath, bool forCreate) {
+  SplitPath split = Split(dosPath);
+  if (split.error != 0) return {{}, split.error};
+  // The names as given, when they all exist, are the exact matches that
+  // every component prefers: one stat, no directory read.
+  std::string exact = split.root;
+  for (const std::string& part : split.parts) exact = JoinHost(exact, part);
+  if (HostExists(exact)) return {exact, 0};
+  if (split.parts.empty()) return {{}, dos_error::kPathNotFound};
+  std::string host = split.root;
+  for (std::size_t i = 0; i < split.parts.size(); ++i) {
+    bool last = i + 1 == split.parts.size();
+    NameMatch match = MatchName(host, split.parts[i]);
+    if (match.error != 0) return {{}, match.error};
+    if (!match.hostName) {
+      if (!last) return {{}, dos_error::kPathNotFound};
+      if (!forCreate) return {{}, dos_error::kFileNotFound};
+      return {JoinHost(host, split.parts[i]), 0};
+    }
+    host = JoinHost(host, *match.hostName);
+  }
+  return {host, 0};
+}
+
+bool IsDosNameChar(unsigned char c) {
+  constexpr std::string_view kMarks = "!#$%&'()-@^_`{}~";
+  return (c >= '0' && c <= '9') || IsAsciiLetter(static_cast<char>(c)) || c >= 128 ||
+         kMarks.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
+HostPath ResolveExisting(std::string_view dosPath) { return Resolve(dosPath, false); }
+
+HostPath ResolveForCreate(std::string_view dosPath) { return Resolve(dosPath, true); }
+
+std::string HostToDos(std::string_view hostPath) {
+  std::string path = NormalHost(hostPath);
+  char letter = 0;
+  std::string root;
+  for (char drive = 'A'; drive <= 'Z'; ++drive) {
+    std::string mapped = DriveRoot(drive);
+    if (mapped.empty()) continue;
+    std::error_code failed;
+    std::string resolved = std::filesystem::weakly_canonical(mapped, failed).string();
+    for (const std::string& candidate : {mapped, resolved})
+      if (!candidate.empty() && IsUnder(path, candidate) && (letter == 0 || candidate.size() > root.size())) {
+        letter = drive;
+        root = candidate;
+      }
+  }
+  // Outside every drive (Z: mapped elsewhere): the rooted form, which
+  // resolves to the same host path.
+  std::string rest = letter == 0 ? path.substr(1) : path.substr(std::min(path.size(), root.size() + (root != "/")));
+  std::replace(rest.begin(), rest.end(), '/', '\\');
+  return letter == 0 ? "\\" + rest : std::string(1, letter) + ":\\" + rest;
+}
+
+void ForgetDirectoryListings() { directoryCache.listings.clear(); }
+
+bool IsDos83Name(std::string_view name) {
+  std::size_t dot = name.find('.');
+  std::string_view base = name.substr(0, dot);
+  std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+  if (base.empty() || base.size() > 8 || extension.size() > 3) return false;
+  if (dot != std::string_view::npos && extension.empty()) return false;
+  return std::all_of(base.begin(), base.end(), IsDosNameChar) &&
+         std::all_of(extension.begin(), extension.end(), IsDosNameChar);
+}
+
+}  // namespace zet

@@ -1,0 +1,64 @@
+// Find first/next over a host directory, as DOS searches a directory.
+#include <algorithm>
+
+#include "platform/directory_cache.h"
+#include "platform/dos_file.h"
+#include "platform/dos_name.h"
+#include "platform/dos_path.h"
+#include "platform/host_facts.h"
+#include "platform/host_file.h"
+
+namespace zet {
+
+namespace {
+
+/// The 11 characters of the 8.3 name and extension fields, blank padded; a
+/// "*" fills the rest of its field with "?", as the DOS search fields do.
+std::string NameFields(std::string_view name) {
+  std::string fields(11, ' ');
+  std::size_t dot = name.find('.');
+  std::string_view parts[2] = {name.substr(0, dot),
+                               dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1)};
+  const std::size_t starts[2] = {0, 8}, widths[2] = {8, 3};
+  for (int f = 0; f < 2; ++f) {
+    for (std::size_t i = 0; i < parts[f].size() && i < widths[f]; ++i) {
+      if (parts[f][i] == '*') {
+        std::fill_n(fields.begin() + starts[f] + i, widths[f] - i, '?');
+        break;
+      }
+      fields[starts[f] + i] = parts[f][i];
+    }
+  }
+  return fields;
+}
+
+bool FieldsMatch(const std::string& pattern, const std::string& name) {
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    if (pattern[i] != '?' && pattern[i] != name[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
+  std::string_view pattern = TrimDosPath(dosPattern);
+  std::string directory = DosDirectoryPart(pattern);
+  HostPath dir = ResolveExisting(directory.empty() ? std::string_view(".") : std::string_view(directory));
+  if (dir.error != 0) return {};
+  ListingLookup lookup = ReadListing(dir.path);
+  if (lookup.error != 0) return {};
+  std::string wanted = NameFields(DosUpper(pattern.substr(directory.size())));
+  std::vector<FoundFile> found;
+  for (const auto& [upper, twins] : lookup.listing->namesByUpper) {
+    // Long names and names with blanks or other marks DOS does not allow
+    // stay invisible; of names that differ only by case one is seen.
+    if (!IsDos83Name(upper) || !FieldsMatch(wanted, NameFields(upper))) continue;
+    FileFacts facts = HostFileFacts(JoinHost(dir.path, PickTwin(twins, upper)));
+    if (facts.error == 0) found.push_back(FoundFile{upper, facts.size, facts.time});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
+  return found;
+}
+
+}  // namespace zet

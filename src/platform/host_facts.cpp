@@ -1,0 +1,25 @@
+#include "platform/host_facts.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include "platform/host_file.h"
+#include "platform/local_time.h"
+#include "platform/run_exit.h"
+
+namespace zet {
+
+FileFacts HostFileFacts(const std::string& hostPath) {
+  struct stat facts {};
+  if (::stat(hostPath.c_str(), &facts) != 0) return FileFacts{DosErrorOf(errno), 0, {}};
+  if (!S_ISREG(facts.st_mode)) return FileFacts{dos_error::kAccessDenied, 0, {}};
+  // DOS sizes are 32-bit signed; a larger file reads as the largest size.
+  auto size = static_cast<std::int32_t>(
+      std::min<std::int64_t>(facts.st_size, std::numeric_limits<std::int32_t>::max()));
+  return FileFacts{0, size, DosTimeOf(facts.st_mtim.tv_sec)};
+}
+
+}  // namespace zet

@@ -1,0 +1,12 @@
+#pragma once
+// Size and DOS time of a plain host file.
+#include <string>
+
+#include "platform/dos_file.h"
+
+namespace zet {
+
+/// Error 5 for anything that is not a plain file (a directory included).
+FileFacts HostFileFacts(const std::string& hostPath);
+
+}  // namespace zet

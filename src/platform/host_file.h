@@ -1,0 +1,52 @@
+#pragma once
+// Host files under DOS rules: opens that follow the board's sharing rule,
+// host error numbers as DOS error numbers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zet {
+
+/// An open host file descriptor, closed with its owner.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  ~UniqueFd();
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  int Release();
+  /// 0, or the host error number of close().
+  int Close();
+
+ private:
+  int fd_ = -1;
+};
+
+struct OpenedFile {
+  UniqueFd fd;
+  int error = 0;  ///< DOS error number, 0 when fd is open
+};
+
+enum class OpenFor { Reading, Appending };
+
+/// Opens an existing plain file (resolved host path) under the sharing rule.
+OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose);
+/// Creates a file or empties the existing one, under the same rule.
+OpenedFile OpenForCreate(const std::string& hostPath);
+
+/// DOS error number of a host errno value (ENOENT counts as `missing`).
+int DosErrorOf(int hostError, int missing = 2);
+
+bool HostExists(const std::string& hostPath);
+/// Modification time in nanoseconds, -1 when the path does not exist.
+std::int64_t ModifiedNs(const std::string& hostPath);
+
+std::string JoinHost(std::string_view dir, std::string_view name);
+/// Directory part of a host path ("/" for a name right under the root).
+std::string HostParent(std::string_view hostPath);
+std::string_view HostBaseName(std::string_view hostPath);
+
+}  // namespace zet

@@ -1,0 +1,27 @@
+#include "platform/local_time.h"
+
+#include <time.h>
+
+#include <algorithm>
+
+namespace zet {
+
+std::tm LocalTimeOf(std::int64_t unixSeconds) {
+  // localtime_r need not look at TZ again; tzset makes a changed TZ count.
+  ::tzset();
+  std::time_t seconds = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  ::localtime_r(&seconds, &local);
+  return local;
+}
+
+DosDateTime DosTimeOf(std::int64_t unixSeconds) {
+  std::tm local = LocalTimeOf(unixSeconds);
+  int year = local.tm_year + 1900;
+  if (year < 1980) return DosDateTime{1980, 1, 1, 0, 0, 0};
+  if (year > 2107) return DosDateTime{2107, 12, 31, 23, 59, 58};
+  return DosDateTime{year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                     std::min(local.tm_sec, 59) / 2 * 2};
+}
+
+}  // namespace zet

@@ -1,0 +1,215 @@
+#include "platform/dos_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/directory_cache.h"
+#include "platform/dos_path.h"
+#include "platform/environment.h"
+#include "platform/run_exit.h"
+#include "support/e2e.h"
+
+namespace zet {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DosFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetEnvironment("ZETFL_DRIVE_C", dir.path().string()); }
+  void TearDown() override {
+    SetEnvironment("ZETFL_DRIVE_C", "");
+    SetEnvironment("TZ", "");
+  }
+  std::vector<std::string> ReadAllLines(const std::string& bytes) {
+    test::WriteBytes(dir / "text.lst", bytes);
+    TextIn in;
+    EXPECT_EQ(in.Open("C:\\TEXT.LST"), 0);
+    std::vector<std::string> lines;
+    while (!in.AtEnd()) lines.push_back(in.ReadLine());
+    EXPECT_EQ(in.ReadLine(), "");
+    return lines;
+  }
+  int RunTimeErrorOf(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const RunExit& exit) {
+      EXPECT_TRUE(exit.runTimeError);
+      return exit.code;
+    }
+    return 0;
+  }
+
+  test::TempDir dir;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(DosFileTest, LinesEndAtCrLfCrOrLfAndTheFileAtCtrlZ) {
+  std::string binary("\x01\x00\xff\xdb", 4);
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\rtwo\rthree", {"one", "two", "three"}},
+      {"one\ntwo\n", {"one", "two"}},
+      {"a\r\nb\rc\nd\n\re", {"a", "b", "c", "d", "", "e"}},
+      {"\r\n\r\n", {"", ""}},
+      {"last line without end", {"last line without end"}},
+      {"before\r\nhalf\x1a" "after\r\nmore\r\n", {"before", "half"}},
+      {"\x1a" "hidden\r\n", {}},
+      {binary + "\r\n", {binary}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadAllLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST_F(DosFileTest, LongLinesKeep255CharactersAndSkipTheRest) {
+  std::string longLine(300, 'x');
+  longLine[254] = 'E';
+  Lines lines = ReadAllLines(longLine + "\r\nnext\r\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(254, 'x') + "E");
+  EXPECT_EQ(lines[1], "next");
+}
+
+TEST_F(DosFileTest, CrLfSplitAcrossTheReadBufferIsOneLineEnd) {
+  std::string bytes = std::string(64 * 1024 - 1, 'y') + "\r\nz";
+  Lines lines = ReadAllLines(bytes);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "z");
+}
+
+TEST_F(DosFileTest, TextOutWritesCrLfLinesAndAppends) {
+  TextOut out;
+  ASSERT_EQ(out.Create("C:\\ZETERROR.LOG"), 0);
+  out.WriteLine("first");
+  out.Write("se");
+  out.WriteLine("cond");
+  out.Close();
+  ASSERT_EQ(out.Append("C:\\zeterror.log"), 0);
+  out.WriteLine("third");
+  out.Close();
+  EXPECT_EQ(test::ReadBytes(dir / "ZETERROR.LOG"), "first\r\nsecond\r\nthird\r\n");
+  EXPECT_EQ(out.Append("C:\\MISSING.LOG"), 2);
+  EXPECT_EQ(out.Create("C:\\NODIR\\NEW.LOG"), 3);
+}
+
+TEST_F(DosFileTest, FailedAndUnopenedTransfersEndTheRun) {
+  TextOut full;
+  ASSERT_EQ(full.Create("Z:\\DEV\\FULL"), 0);
+  full.WriteLine("lost");
+  EXPECT_EQ(RunTimeErrorOf([&] { full.Close(); }), 101);
+  EXPECT_FALSE(full.IsOpen());
+
+  BinaryOut block;
+  ASSERT_EQ(block.Create("Z:\\DEV\\FULL"), 0);
+  char bytes[8192] = {};
+  EXPECT_EQ(RunTimeErrorOf([&] { block.Write(bytes, sizeof bytes); }), 101);
+
+  TextIn closed;
+  EXPECT_EQ(RunTimeErrorOf([&] { closed.ReadLine(); }), 103);
+  TextOut notOpen;
+  EXPECT_EQ(RunTimeErrorOf([&] { notOpen.WriteLine("x"); }), 103);
+  notOpen.Close();
+}
+
+TEST_F(DosFileTest, BinaryRecordsAndBlocks) {
+  std::string data(3 * 4096 + 100, '\0');
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+  BinaryOut out;
+  ASSERT_EQ(out.Create("C:\\FAREA.DAT"), 0);
+  EXPECT_EQ(out.Write(data.data(), data.size()), data.size());
+  out.Close();
+
+  BinaryIn in;
+  ASSERT_EQ(in.Open("C:\\farea.dat"), 0);
+  EXPECT_EQ(in.Size(), static_cast<std::int64_t>(data.size()));
+  std::string record(4096, '\0');
+  in.Seek(2 * 4096);
+  EXPECT_EQ(in.Read(record.data(), 4096), 4096u);
+  EXPECT_EQ(record, data.substr(2 * 4096, 4096));
+  EXPECT_EQ(in.Position(), 3 * 4096);
+  EXPECT_EQ(in.Read(record.data(), 4096), 100u);
+  EXPECT_EQ(in.Open("C:\\NODE.DAT"), 2);
+  EXPECT_FALSE(in.IsOpen());
+}
+
+TEST_F(DosFileTest, DirectoriesAreNoFiles) {
+  fs::create_directory(dir / "area");
+  EXPECT_FALSE(CanOpenForReading("C:\\AREA"));
+  TextIn in;
+  EXPECT_EQ(in.Open("C:\\AREA"), 5);
+  TextOut out;
+  EXPECT_EQ(out.Create("C:\\AREA"), 5);
+  EXPECT_EQ(StatFile("C:\\AREA").error, 5);
+  EXPECT_FALSE(CanOpenForReading(""));
+}
+
+TEST_F(DosFileTest, EraseAndRenameWithDosRules) {
+  test::WriteBytes(dir / "files.lst", "list");
+  test::WriteBytes(dir / "files.bak", "old");
+  EXPECT_EQ(RenameFile("C:\\FILES.LST", "C:\\FILES.BAK"), 5);
+  EXPECT_EQ(EraseFile("C:\\FILES.BAK"), 0);
+  EXPECT_EQ(EraseFile("C:\\FILES.BAK"), 2);
+  EXPECT_EQ(RenameFile("C:\\FILES.LST", "C:\\FILES.BAK"), 0);
+  EXPECT_EQ(test::ReadBytes(dir / "FILES.BAK"), "list");
+  EXPECT_FALSE(CanOpenForReading("C:\\FILES.LST"));
+  EXPECT_EQ(RenameFile("C:\\FILES.LST", "C:\\X.LST"), 2);
+  EXPECT_EQ(RenameFile("C:\\FILES.BAK", "C:\\NODIR\\X.LST"), 3);
+}
+
+TEST_F(DosFileTest, OwnCreatesAndErasesNeedNoNewDirectoryRead) {
+  test::WriteBytes(dir / "keep.zip", "");
+  fs::last_write_time(dir.path(), fs::file_time_type::clock::now() - std::chrono::seconds(100));
+  ASSERT_EQ(ResolveExisting("C:\\KEEP.ZIP").error, 0);
+  std::size_t reads = directoryCache.reads;
+  TextOut out;
+  ASSERT_EQ(out.Create("C:\\farea001.htm"), 0);
+  out.Close();
+  EXPECT_EQ(ResolveExisting("C:\\FAREA001.HTM").path, (dir / "farea001.htm").string());
+  EXPECT_EQ(EraseFile("C:\\FAREA001.HTM"), 0);
+  EXPECT_EQ(ResolveExisting("C:\\KEEP.ZIP").error, 0);
+  EXPECT_EQ(directoryCache.reads, reads);
+}
+
+TEST_F(DosFileTest, DosTimeComesFromTheModificationTimeInLocalTime) {
+  using namespace std::chrono;
+  test::WriteBytes(dir / "arj250a.exe", std::string(1234, 'a'));
+  sys_seconds stamp = sys_days(year(2024) / 3 / 9) + hours(2) + minutes(30) + seconds(17);
+  fs::last_write_time(dir / "arj250a.exe", file_clock::from_sys(stamp));
+  struct Case {
+    const char* tz;
+    DosDateTime expected;
+  } cases[] = {
+      {"UTC0", {2024, 3, 9, 2, 30, 16}},
+      {"EST5", {2024, 3, 8, 21, 30, 16}},
+      {"JST-9", {2024, 3, 9, 11, 30, 16}},
+  };
+  for (const Case& c : cases) {
+    SetEnvironment("TZ", c.tz);
+    FileFacts facts = StatFile("C:\\ARJ250A.EXE");
+    ASSERT_EQ(facts.error, 0);
+    EXPECT_EQ(facts.size, 1234);
+    EXPECT_EQ(facts.time, c.expected) << c.tz;
+  }
+  fs::last_write_time(dir / "arj250a.exe", file_clock::from_sys(sys_seconds(sys_days(year(1975) / 6 / 1))));
+  EXPECT_EQ(StatFile("C:\\ARJ250A.EXE").time.year, 1980);
+  EXPECT_EQ(StatFile("C:\\MISSING.EXE").error, 2);
+}
+
+TEST(DosDirectoryPartTest, UpToTheLastSeparatorOrColon) {
+  EXPECT_EQ(DosDirectoryPart("C:\\FILES\\FILES.LST"), "C:\\FILES\\");
+  EXPECT_EQ(DosDirectoryPart("C:FILES.LST"), "C:");
+  EXPECT_EQ(DosDirectoryPart("dir/x.txt"), "dir/");
+  EXPECT_EQ(DosDirectoryPart("FILES.LST"), "");
+}
+
+}  // namespace
+}  // namespace zet

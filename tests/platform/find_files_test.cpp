@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dos_file.h"
+#include "platform/environment.h"
+#include "support/e2e.h"
+
+namespace zet {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FindFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetEnvironment("ZETFL_DRIVE_C", dir.path().string());
+    fs::create_directories(dir / "area");
+    for (const char* name : {"arj250a.exe", "README", "Readme.Txt", "files.lst", "PKZ204G.ZIP",
+                             "Long file name.zip", "verylongname.zip", "a;1.zip", "a+b.zip",
+                             "my file.txt", "two.dots.txt", ".hidden"})
+      test::WriteBytes(dir / "area" / name, name);
+    fs::create_directories(dir / "area" / "subdir");
+    fs::create_directories(dir / "area" / "SUB.DIR");
+  }
+  void TearDown() override { SetEnvironment("ZETFL_DRIVE_C", ""); }
+  std::vector<std::string> NamesFound(const std::string& pattern) {
+    std::vector<std::string> names;
+    for (const FoundFile& found : FindFiles(pattern)) names.push_back(found.name);
+    return names;
+  }
+
+  test::TempDir dir;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(FindFilesTest, OnlyPlainFilesWithEightDotThreeNamesUpperCased) {
+  EXPECT_EQ(NamesFound("C:\\AREA\\*.*"),
+            Names({"ARJ250A.EXE", "FILES.LST", "PKZ204G.ZIP", "README", "README.TXT"}));
+  std::vector<FoundFile> found = FindFiles("c:/area/arj250a.exe");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].size, 11);
+  EXPECT_EQ(found[0].name, "ARJ250A.EXE");
+}
+
+TEST_F(FindFilesTest, DosWildcardsOnTheNameAndExtensionFields) {
+  struct Case {
+    const char* pattern;
+    Names names;
+  } cases[] = {
+      {"C:\\AREA\\*", {"README"}},
+      {"C:\\AREA\\*.", {"README"}},
+      {"C:\\AREA\\*.ZIP", {"PKZ204G.ZIP"}},
+      {"C:\\AREA\\*.z?p", {"PKZ204G.ZIP"}},
+      {"C:\\AREA\\READ*.*", {"README", "README.TXT"}},
+      {"C:\\AREA\\R*X.TXT", {"README.TXT"}},
+      {"C:\\AREA\\README.T??", {"README.TXT"}},
+      {"C:\\AREA\\FILES.LS??", {"FILES.LST"}},
+      {"C:\\AREA\\?????.*", {"FILES.LST"}},
+      {"C:\\AREA\\VERYLONGNAME.ZIP", {}},
+      {"C:\\AREA\\*.EXE   ", {"ARJ250A.EXE"}},
+      {"C:\\NOWHERE\\*.*", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NamesFound(c.pattern), c.names) << c.pattern;
+}
+
+TEST_F(FindFilesTest, OfCaseTwinsTheUpperCaseOneIsSeen) {
+  fs::create_directories(dir / "twins");
+  test::WriteBytes(dir / "twins" / "file_id.diz", "lower");
+  test::WriteBytes(dir / "twins" / "FILE_ID.DIZ", "upper case");
+  test::WriteBytes(dir / "twins" / "Desc.Txt", "mixed");
+  test::WriteBytes(dir / "twins" / "desc.TXT", "mixed too");
+  std::vector<FoundFile> found = FindFiles("C:\\TWINS\\*.*");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "DESC.TXT");
+  EXPECT_EQ(found[0].size, 5);  // "Desc.Txt" comes first in byte order
+  EXPECT_EQ(found[1].name, "FILE_ID.DIZ");
+  EXPECT_EQ(found[1].size, 10);
+}
+
+TEST_F(FindFilesTest, RelativePatternSearchesTheCurrentDirectory) {
+  fs::path previous = fs::current_path();
+  fs::current_path(dir / "area");
+  EXPECT_EQ(NamesFound("*.ZIP"), Names({"PKZ204G.ZIP"}));
+  fs::current_path(previous);
+}
+
+}  // namespace
+}  // namespace zet
