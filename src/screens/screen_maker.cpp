@@ -21,7 +21,7 @@ void BuildCallerScreen() {
   DropFileCaller caller = ReadDropFile();
   // The level comes from outside: it may only name a file of the display directory.
   if (!NamesScreenInDisplayDirectory(caller.LevelText)) {
-    LogLine("  ! Seclevel " + caller.LevelText + " names no screen file : no screen written");
+    LogLine("  ! Seclevel " + caller.LevelText + " leads out of the display directory : no screen written");
     return;
   }
   BuildChangeAreaScreen(caller.LevelText, &caller);
