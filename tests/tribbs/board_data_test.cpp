@@ -104,7 +104,7 @@ class LockHolder {
                          "open(sys.argv[2],'w').close()\n"
                          "time.sleep(float(sys.argv[3]))\n";
     std::string command = "python3 -c " + test::ShellQuote(script) + " " + test::ShellQuote(file.string()) +
-                          " " + test::ShellQuote(ready.string()) + " " + std::to_string(seconds) + " &";
+                          " " + test::ShellQuote(ready.string()) + " " + std::to_string(seconds) + " >/dev/null 2>&1 &";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("python3 not started");
     while (!fs::exists(ready)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -127,7 +127,7 @@ TEST_F(BoardDataTest, ReaderGivesUpAfterTenSecondsAndThePreviousRecordStands) {
   Build(kThreeAreas);
   CountBoardFiles();
   LoadCurrentArea(1);
-  LockHolder hold(dir_ / "c/TRIBBS/MWORK/FAREA.DAT", dir_ / "ready", 14);
+  LockHolder hold(dir_ / "c/TRIBBS/MWORK/FAREA.DAT", dir_ / "ready", 11.5);
   double start = MonotonicSeconds();
   LoadCurrentArea(3);
   double waited = MonotonicSeconds() - start;
