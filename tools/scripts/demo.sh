@@ -5,11 +5,14 @@ repo="$(cd "$(dirname "$0")/../.." && pwd)"
 demo="${ZETFL_DEMO_DIR:-${TMPDIR:-/tmp}/zetfl-demo}"
 
 bash "$repo/tools/scripts/install-packages.sh"
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$repo/build" -j"$(nproc)" >/dev/null
+echo "Building ZetFL (log in build/demo-build.log) ..."
+mkdir -p "$repo/build"
+{ cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release &&
+  cmake --build "$repo/build" -j"$(nproc)"; } >"$repo/build/demo-build.log" 2>&1 ||
+  { tail -20 "$repo/build/demo-build.log"; exit 1; }
 
 rm -rf "$demo"
-mkdir -p "$demo/c/LISTS"
+mkdir -p "$demo/c/LISTS" "$demo/c/TRIBBS/DISPLAY"
 "$repo/build/zetboard" --drive C="$demo/c" "$repo/samples/board/board.txt"
 cp "$repo/samples/ZETFL.CFG" "$demo/"
 cp "$repo/samples/WELCOME.TXT" "$demo/c/LISTS/"
