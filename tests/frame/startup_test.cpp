@@ -27,14 +27,7 @@ class StartupTest : public ::testing::Test {
   test::TempDir dir_;
 };
 
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(output.substr(start, end - start));
-  if (start < output.size()) lines.push_back(output.substr(start));
-  return lines;
-}
+std::vector<std::string> Lines(const std::string& output) { return test::SplitLines(output, "\n"); }
 
 const std::vector<std::string> kUsage = {
     "Zet FL V10.25",

@@ -69,15 +69,17 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
   out << bytes;
 }
 
-std::vector<std::string> ReadCrLfLines(const fs::path& file) {
-  std::string text = ReadBytes(file);
+std::vector<std::string> SplitLines(const std::string& text, const std::string& separator) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
+       start = end + separator.size())
     lines.push_back(text.substr(start, end - start));
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
+
+std::vector<std::string> ReadCrLfLines(const fs::path& file) { return SplitLines(ReadBytes(file), "\r\n"); }
 
 std::string CrLfText(const std::vector<std::string>& lines) {
   std::string text;

@@ -39,6 +39,8 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 /// The file's lines split at CR LF (the program's line end); a last line
 /// without CR LF is kept.
 std::vector<std::string> ReadCrLfLines(const std::filesystem::path& file);
+/// The text split after every `separator`; a last piece without one is kept.
+std::vector<std::string> SplitLines(const std::string& text, const std::string& separator);
 /// The lines joined with CR LF after each, as the program writes them.
 std::string CrLfText(const std::vector<std::string>& lines);
 /// Quoted for /bin/sh.
