@@ -107,6 +107,11 @@ void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int6
   GotoXY(1, row);
   // Padded, so that a shorter name rewritten over a longer one leaves nothing behind.
   ConsoleWrite(ZeroPad3(area) + std::string(" │ "_cp) + PadRight(name.substr(0, 41), 40));
+  WriteAreaCounts(files, bytes);
+}
+
+void WriteAreaCounts(std::int64_t files, std::int64_t bytes) {
+  int row = WhereY();
   GotoXY(49, row);
   ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(files), 9));
   GotoXY(61, row);

@@ -39,5 +39,7 @@ void ClosingScreen(std::string_view name, std::string_view version, std::string_
 /// column 49, "│" + bytes in 14 at 61, both with GroupThousands. Rewritten in
 /// place as the counts grow.
 void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes);
+/// Only the two counts of the row on the cursor's row: what changes per entry.
+void WriteAreaCounts(std::int64_t files, std::int64_t bytes);
 
 }  // namespace zet

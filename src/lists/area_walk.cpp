@@ -69,13 +69,11 @@ void StartAreaRow() {
     SelectMainWindow();
   }
   listMaker.AreaRowShown = true;
-  ShowAreaCounts({});
+  WriteAreaRow(listMaker.AreaNumber, board.area.Name, 0, 0);
   rows.MainRow = WhereY();
 }
 
-void ShowAreaCounts(const FileTally& tally) {
-  WriteAreaRow(listMaker.AreaNumber, board.area.Name, tally.files, tally.bytes);
-}
+void ShowAreaCounts(const FileTally& tally) { WriteAreaCounts(tally.files, tally.bytes); }
 
 void FinishArea(const FileTally& tally) {
   listMaker.totals.files += tally.files;

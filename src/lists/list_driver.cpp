@@ -39,12 +39,13 @@ ListSettings& Settings() { return listMaker.settings; }
 
 std::string FirstLetter(std::string_view value) { return std::string(value.substr(0, 1)); }
 
-// A second list opened in one section: the first one is finished first, so
-// that its area blocks do not end up in the second.
+// A second list opened in one section: the first one is finished first, as
+// at the end of a section, so that its areas do not end up in the second.
 void OnListFile(std::string_view value) {
   if (listMaker.ListOpened) {
     CompleteCommandList();
     listMaker.FirstAreaDone = listMaker.HtmlHeaderWritten = false;
+    listMaker.counters = {};
   }
   Settings().ListFile = std::string(value);
   OpenCommandList();

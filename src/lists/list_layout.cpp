@@ -1,5 +1,6 @@
 #include "lists/list_layout.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "frame/run_state.h"
@@ -117,8 +118,7 @@ void FramedLine(std::string& out, std::string_view line, int width) {
   std::size_t start = out.size();
   out.append(line);
   // As PadRight does: a NUL in the line shows as a blank.
-  for (std::size_t i = start; i < out.size(); ++i)
-    if (out[i] == '\0') out[i] = ' ';
+  if (line.find('\0') != std::string_view::npos) std::replace(out.begin() + start, out.end(), '\0', ' ');
   if (static_cast<int>(line.size()) <= width) out.append(width + 1 - line.size(), ' ');
   out.append("║"_cp);
 }
