@@ -7,6 +7,7 @@
 
 #include "boardfixture/board_fixture.h"
 #include "expected_site.h"
+#include "platform/cp437.h"
 #include "support/e2e.h"
 
 namespace zet::test {
@@ -45,7 +46,9 @@ class HtmlListTest : public ::testing::Test {
     WriteBytes(dir_ / "ZETFL.CFG",
                "[INIT]\r\nBBS=The Test Board\r\nPATH=C:\\TRIBBS\\\r\n" + initExtra + sections);
   }
-  RunResult Run() { return RunBuilt("zetfl", {"HTMLLIST"}, dir_.path(), {{"ZETFL_DRIVE_C", (dir_ / "c").string()}}); }
+  RunResult Run(const std::vector<std::string>& words = {"HTMLLIST"}) {
+    return RunBuilt("zetfl", words, dir_.path(), {{"ZETFL_DRIVE_C", (dir_ / "c").string()}});
+  }
   fs::path C(const std::string& path) const { return dir_ / "c" / path; }
   bool Logged(const std::string& line) {
     std::vector<std::string> log = ReadCrLfLines(dir_ / "ZETERROR.LOG");
@@ -143,6 +146,19 @@ TEST_F(HtmlListTest, TheIndexDirectoryAndItsCopies) {
   EXPECT_TRUE(Logged("  - Copying BACK.GIF to C:\\WWW\\back.gif"));
   EXPECT_TRUE(Logged("  - Error : Action=IMGDEF option=DEF.GIF"));
   EXPECT_TRUE(Logged("    File DEF.GIF Not Found"));
+}
+
+TEST_F(HtmlListTest, AllAndTheDefaultListRunIt) {
+  Config("[HTMLLIST]\r\nLISTFILE=C:\\WWW\\INDEX.HTM\r\nAREA=3\r\n", "DEFAULT=HTMLLIST\r\n");
+  fs::create_directories(C("WWW"));
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"ALL"}, std::vector<std::string>{}}) {
+    fs::remove(C("WWW/INDEX.HTM"));
+    RunResult r = Run(words);
+    EXPECT_EQ(r.code, 0) << r.output;
+    SiteOptions plain;
+    ExpectPage(C("WWW/INDEX.HTM"), ExpectedIndex(site_, {3}, plain));
+    EXPECT_TRUE(Logged(std::string("■■■ HTML Master Files List Maker"_cp)));
+  }
 }
 
 TEST_F(HtmlListTest, AHeaderGoneBeforeItsPageEndsTheRunWithCode3) {
