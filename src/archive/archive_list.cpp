@@ -85,8 +85,10 @@ void ArchiveList(const ArchiveJob& job) {
   rows.MainRow = 1;
 
   std::string kind = UpperCase(job.kind);
-  // The archiver adds its own extension to the archive name.
-  std::string archive = html ? job.name : job.name.substr(0, job.name.find('.'));
+  // The archiver adds its own extension to the archive name; a list name
+  // without "." gives none at all.
+  std::size_t dot = job.name.find('.');
+  std::string archive = html ? job.name : dot == std::string::npos ? "" : job.name.substr(0, dot);
   std::string files = html ? job.index + "*.*" : job.name;
   if (kind == "EXECCMD") {
     // A value that names a command of the program, not an archiver.

@@ -44,14 +44,15 @@ std::string ZipPattern(std::string_view member) {
   return pattern;
 }
 
-/// The one file the back-end wrote below `directory`, moved to `wanted`
-/// (upper case) in the current directory.
+/// The one file the back-end wrote below `directory` (under whatever name:
+/// unar may flatten "DOCS/FILE_ID.DIZ" to "DOCS_FILE_ID.DIZ"), moved to
+/// `wanted` (upper case) in the current directory.
 void PlaceExtracted(const fs::path& directory, std::string_view wanted) {
   std::vector<fs::path> written;
   std::error_code failed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory, failed))
     if (entry.is_regular_file(failed)) written.push_back(entry.path());
-  if (written.size() != 1 || UpperCase(written[0].filename().string()) != UpperCase(wanted))
+  if (written.size() != 1)
     Refuse("extraction of " + std::string(wanted) + " failed");
   HostPath target = ResolveForCreate(UpperCase(wanted));
   if (target.error != 0) Refuse("cannot write " + UpperCase(wanted));

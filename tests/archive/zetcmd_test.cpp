@@ -1,0 +1,88 @@
+// zetcmd, the program's own command interpreter, run as the program runs it.
+#include <gtest/gtest.h>
+
+#include "archive/archive_fixture.h"
+
+namespace zet {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Built;
+using test::Ran;
+using test::RunCaptured;
+
+class ZetcmdTest : public test::ArchiveTest {
+ protected:
+  Ran RunBatchFile(const std::string& text) {
+    test::WriteBytes(work() / "zetcomp.bat", text);
+    return RunCaptured(Built("zetcmd"), {"/C", "ZETCOMP.BAT"}, work().string());
+  }
+};
+
+TEST_F(ZetcmdTest, BatchRunsInADriveMappedDirectoryWithoutAShell) {
+  fs::path uploads = C("files/uploads");
+  Script(uploads / "showargs", "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\ncat");
+  Script(root / "bin" / "exitwith", "exit 3");
+  PathWith({root / "bin"});
+  test::WriteBytes(uploads / "INPUT.TXT", "from input\n");
+  test::WriteBytes(uploads / "RESULT.TXT", "first\n");
+
+  Ran ran = RunBatchFile(test::CrLfText({
+      "@ECHO OFF",
+      "Rem Created by ZetFL",
+      "ECHO Current Disk is : C:",
+      "C:",
+      "CD \\FILES\\UPLOADS",
+      "CD",
+      "SHOWARGS one a;b&c$(touch${IFS}PWNED)`touch${IFS}PWNED`'q'\"q\"|x >> RESULT.TXT",
+      "ShowArgs two input.txt C:\\FILES\\UPLOADS\\INPUT.TXT < INPUT.TXT >> result.txt",
+      "ECHO done >> RESULT.TXT",
+      "EXITWITH",
+  }));
+
+  EXPECT_EQ(ran.end.exitCode, 3);
+  EXPECT_EQ(ran.output, "Current Disk is : C:\r\nC:\\files\\uploads\r\n");
+  EXPECT_EQ(test::ReadBytes(uploads / "RESULT.TXT"),
+            "first\n[one]\n[a;b&c$(touch${IFS}PWNED)`touch${IFS}PWNED`'q'\"q\"|x]\n"
+            "[two]\n[INPUT.TXT]\n[" + (uploads / "INPUT.TXT").string() + "]\nfrom input\n"
+            "done \r\n");  // the blank before ">>" too, as DOS writes it
+  EXPECT_FALSE(fs::exists(uploads / "PWNED"));
+  EXPECT_FALSE(fs::exists(work() / "PWNED"));
+}
+
+TEST_F(ZetcmdTest, CommandLineAfterSlashC) {
+  Ran split = RunCaptured(Built("zetcmd"), {"/c", "ECHO", "two", "words"});
+  EXPECT_EQ(split.output, "two words\r\n");
+  EXPECT_EQ(split.end.exitCode, 0);
+
+  Ran unknown = RunCaptured(Built("zetcmd"), {"/C", "NOSUCH.EXE arg"});
+  EXPECT_EQ(unknown.output, "Bad command or file name - NOSUCH.EXE\r\n");
+  EXPECT_EQ(unknown.end.exitCode, 2);
+
+  Ran usage = RunCaptured(Built("zetcmd"), {"ZETCOMP.BAT"});
+  EXPECT_EQ(usage.end.exitCode, 1);
+}
+
+TEST_F(ZetcmdTest, DrivesAndDirectoriesThatDoNotExist) {
+  fs::create_directories(C("lists"));
+  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "Q:", "C:", "CD \\NOWHERE", "CD \\LISTS", "CD"}));
+  EXPECT_EQ(ran.output, "Invalid drive specification\r\nInvalid directory\r\nC:\\lists\r\n");
+}
+
+TEST_F(ZetcmdTest, FrontEndsAreFoundBesideIt) {
+  test::WriteBytes(C("out/T.TXT"), "packed\r\n");
+  SetEnvironment("PATH", "/usr/bin:/bin");
+  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "PKZIP.EXE -ex C:\\OUT\\T C:\\OUT\\T.TXT"}));
+  EXPECT_EQ(ran.end.exitCode, 0) << ran.output;
+  EXPECT_TRUE(fs::exists(C("out/T.ZIP")));
+}
+
+TEST_F(ZetcmdTest, ProgramEndedByTheInterruptKeyEndsTheBatchTheSameWay) {
+  Script(work() / "selfint", "kill -INT $$");
+  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "SELFINT", "ECHO after"}));
+  EXPECT_TRUE(ran.end.Interrupted());
+  EXPECT_EQ(ran.output, "");
+}
+
+}  // namespace
+}  // namespace zet
