@@ -67,6 +67,15 @@ TEST_F(ListSectionsTest, PrivateAreasAreListedOnlyWhenAsked) {
   ExpectList("ALL.TXT", o);
 }
 
+TEST_F(ListSectionsTest, TheFinishedListIsArchivedBeforeDelAsciiDeletesIt) {
+  Config("[MKLIST]\r\nLISTFILE=ALL.TXT\r\nARCCMD=zip\r\nDELASCII=Y\r\nAREA=1\r\n");
+  RunOk("MKLIST");
+  EXPECT_FALSE(fs::exists(File("ALL.TXT")));
+  ASSERT_TRUE(fs::exists(File("ALL.ZIP")));
+  EXPECT_NE(ReadBytes(File("ALL.ZIP")).find("ALL.TXT"), std::string::npos);
+  EXPECT_TRUE(Logged(S(" ■ Archiving Files"_cp)));
+}
+
 TEST_F(ListSectionsTest, SeveralAreaLinesGoIntoOneList) {
   Config("[MKLIST]\r\nLISTFILE=ALL.TXT\r\nAREA=4\r\nAREA=1-2\r\n");
   RunOk("MKLIST");
@@ -163,6 +172,27 @@ TEST_F(ListSectionsTest, ASectionWithoutAreaLinesMakesAWholeEmptyList) {
   ExpectList("NEW.TXT", o);
   EXPECT_FALSE(fs::exists(File("HEADLIST.TMP")));
   EXPECT_FALSE(fs::exists(File("BODYLIST.TMP")));
+}
+
+TEST_F(ListSectionsTest, DescriptionLinesAboveTheFirstEntryBelongToNoEntry) {
+  Board({AreaWith("Heading Lines", {More("a heading above the files"), Entry("ONE.ZIP", 10, 0, "One"),
+                                    More("its description")}),
+         AreaWith("Only Headings", {More("nothing but a heading")})});
+  Config("[MKLIST]\r\nLISTFILE=ALL.TXT\r\nAREA=*\r\n");
+  RunOk("MKLIST");
+  ExpectList("ALL.TXT", Walking({1, 2}));
+  EXPECT_EQ(ReadBytes(File("ALL.TXT")).find("heading"), std::string::npos);
+}
+
+TEST_F(ListSectionsTest, DebugTraceLogsTodaysDayNumberPerArea) {
+  Config("[LASTUP]\r\nLISTFILE=NEW.TXT\r\nAREA=1-2\r\n");
+  RunResult r = Run({"LASTUP", "ZETFL.CFG", "debug"});
+  ASSERT_EQ(r.code, 0) << r.output;
+  fixture::Date today = fixture::DayFromToday(0);
+  std::string line = "   - Today dte : " + std::to_string(today.day) + "/" + std::to_string(today.month) + "/" +
+                     std::to_string(today.year) + " = " + std::to_string(DayNumberFromToday(0));
+  std::vector<std::string> log = Log();
+  EXPECT_EQ(std::count(log.begin(), log.end(), line), 2) << line;
 }
 
 TEST_F(ListSectionsTest, NoCopyrightLeavesTheCreditLinesOut) {
