@@ -71,6 +71,14 @@ TEST_F(ExecWindowTest, TitleAsWideAsTheFrameIsShownOneLongerGives97WithoutTheChi
   EXPECT_FALSE(fs::exists("ran"));
 }
 
+TEST_F(ExecWindowTest, TitleOfAFrameAtTheLeftEdgeStartsInColumnOne) {
+  // (19 - 19) div 2 + 1 - 2 would be column -1.
+  std::string title(19, 'T');
+  ASSERT_EQ(ExecInWindow("/bin/true", "", title, Frame(1, 5, 20, 10)), 0);
+  EXPECT_EQ(Cells(5, 1, 23), std::string("╣ "_cp) + title + std::string(" ╠"_cp));
+  EXPECT_EQ(Cells(10, 1, 20), std::string("╚"_cp) + std::string(18, "═"_cp[0]) + std::string("╝"_cp));
+}
+
 TEST_F(ExecWindowTest, CornersOutsideTheScreenDrawNothingAndRunNothing) {
   struct Case {
     ExecFrame frame;
