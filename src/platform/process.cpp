@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #include "platform/environment.h"
 #include "platform/host_file.h"
@@ -124,8 +123,8 @@ ChildEnd WaitFor(pid_t child) {
   return EndOf(status);
 }
 
-/// Starts the child; `pipeEnd` (when open) becomes its standard output and
-/// possibly error. 0 and the child's id, or a DOS error number.
+/// Starts the child; `pipeEnd` (when open) becomes its standard output and,
+/// with `pipeErrors`, its standard error. 0 with `child` set, or a DOS error number.
 int Spawn(const ChildSetup& setup, const Streams& streams, int pipeEnd, bool pipeErrors,
           const KeysIgnoredWhileWaiting& keys, pid_t& child) {
   SpawnActions actions;

@@ -14,7 +14,7 @@ ChildSetup SetupFor(std::string_view program, const std::vector<std::string>& ar
   ChildSetup setup;
   setup.program = FindHostExecutable(program);
   if (setup.program.empty())
-    Refuse(std::string(program) + " is not installed (it is needed here)");
+    Refuse("needs " + std::string(program) + ", which is not on the PATH");
   setup.args = args;
   setup.directory = directory;
   setup.emptyInput = true;
