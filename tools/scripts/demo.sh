@@ -12,10 +12,10 @@ mkdir -p "$repo/build"
   { tail -20 "$repo/build/demo-build.log"; exit 1; }
 
 rm -rf "$demo"
-mkdir -p "$demo/c/LISTS" "$demo/c/TRIBBS/DISPLAY"
+mkdir -p "$demo/c/LISTS" "$demo/c/TRIBBS/DISPLAY" "$demo/c/WWW"
 "$repo/build/zetboard" --drive C="$demo/c" "$repo/samples/board/board.txt"
-cp "$repo/samples/ZETFL.CFG" "$demo/"
-cp "$repo/samples/WELCOME.TXT" "$demo/c/LISTS/"
+cp "$repo/samples/ZETFL.CFG" "$repo"/samples/html/*.GIF "$demo/"
+cp "$repo/samples/WELCOME.TXT" "$repo/samples/ALLFILES.DIZ" "$repo/samples/COMMENT.TXT" "$demo/c/LISTS/"
 export ZETFL_DRIVE_C="$demo/c"
 cd "$demo"
 
@@ -33,7 +33,14 @@ run MAKEDIZ
 show FILE_ID.DIZ
 run ALL ZETFL.CFG
 show ZETERROR.LOG
+run LOGON ZETFL.CFG Y
+show ZETERROR.LOG
 for f in c/LISTS/ALLFILES.TXT c/LISTS/NEWFILES.TXT c/TRIBBS/DISPLAY/dirs10.bbs; do
   [ -f "$f" ] && show "$f"
 done
+printf '\n===== the packed master list =====\n'
+unzip -l c/LISTS/ALLFILES.ZIP
+unzip -z c/LISTS/ALLFILES.ZIP
 printf '\nEverything the demo made is in %s\n' "$demo"
+printf 'The web site: open %s/c/WWW/INDEX.HTM in a browser.\n' "$demo"
+printf 'A caller'"'"'s screen: %s/build/screenview %s/c/TRIBBS/DISPLAY/dirs20.bbs\n' "$repo" "$demo"
