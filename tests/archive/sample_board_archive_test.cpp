@@ -19,7 +19,9 @@ TEST_F(SampleBoardArchive, SampleBoardMasterListPackedAsZipAndArj) {
   test::WriteBytes(C("LISTS/BOARD.DIZ"), "The Night Owl BBS\r\nall files, updated nightly\r\n");
   const std::string comment = "Night Owl BBS\r\n.\r\nmaster list\r\n";
   test::WriteBytes(C("LISTS/CMT.TXT"), comment + "\x1A");
-  std::string config = ReadBytes(source / "samples/ZETFL.CFG");
+  std::string config;
+  for (const std::string& line : test::SplitLines(ReadBytes(source / "samples/ZETFL.CFG"), "\n"))
+    if (line.rfind("ARC", 0) != 0) config += line + "\n";  // the sample's own archive keys
   std::size_t section = config.find("[MKLIST]\r\n") != std::string::npos ? config.find("[MKLIST]\r\n")
                                                                          : config.find("[MKLIST]\n");
   ASSERT_NE(section, std::string::npos);
