@@ -20,7 +20,10 @@ void LookIn(std::string_view directory, std::string_view name, std::optional<std
   // show in every link.
   if (dir.back() != '\\' && dir.back() != '/') dir += '\\';
   std::string location = dir + std::string(name);
-  if (!FindFiles(location).empty()) found = location;
+  // A plain file of that exact 8.3 name, as a search for it would find; the
+  // lookup goes through the kept directory listing, not a fresh scan per
+  // entry, which would cost a whole directory read for every listed file.
+  if (StatFile(location).error == 0) found = location;
 }
 
 // The location below its drive, for a link under PATH2FIL. A location
