@@ -4,6 +4,7 @@
 #include "frame/run_log.h"
 #include "html/html_list.h"
 #include "html/index_dir.h"
+#include "lists/list_commands.h"
 #include "lists/list_settings.h"
 
 namespace zet {
@@ -11,13 +12,15 @@ namespace zet {
 namespace {
 
 // INDEX names the site's directory: the index page goes there, and the
-// directory is emptied first. An empty value would name the current
-// directory, configuration and run log included.
+// directory is emptied first, after an index already open in this section
+// is finished (it may lie in that very directory). An empty value would
+// name the current directory, configuration and run log included.
 void SetIndex(std::string_view directory) {
   if (directory.empty()) {
     LogLine("  ! INDEX line without a directory ignored: nothing cleaned, no index made");
     return;
   }
+  FinishOpenedList();
   listProgram.Index = std::string(directory);
   listMaker.settings.ListFile = listProgram.Index + "INDEX.HTM";
   CleanIndexDir(listProgram.Index);

@@ -37,6 +37,13 @@ void OpenCommandList() {
   else OpenList();
 }
 
+void FinishOpenedList() {
+  if (!listMaker.ListOpened) return;
+  CompleteCommandList();
+  listMaker.FirstAreaDone = listMaker.HtmlHeaderWritten = false;
+  listMaker.counters = {};
+}
+
 void StartCommandContents() {
   if (IsHtmlList()) {
     if (!listMaker.HtmlHeaderWritten) WriteIndexHead();

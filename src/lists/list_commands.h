@@ -12,6 +12,10 @@ bool IsHtmlList();
 bool ApplyCommandKey(std::string_view key, std::string_view value);
 /// LISTFILE: the list (or index page) opened.
 void OpenCommandList();
+/// A list already opened in this section (LISTFILE or INDEX again) is
+/// finished first, as at the end of a section, so that the next one starts
+/// afresh.
+void FinishOpenedList();
 /// An AREA line with the list open: the table of contents (or index head)
 /// started at the first one of the section.
 void StartCommandContents();

@@ -42,11 +42,7 @@ std::string FirstLetter(std::string_view value) { return std::string(value.subst
 // A second list opened in one section: the first one is finished first, as
 // at the end of a section, so that its areas do not end up in the second.
 void OnListFile(std::string_view value) {
-  if (listMaker.ListOpened) {
-    CompleteCommandList();
-    listMaker.FirstAreaDone = listMaker.HtmlHeaderWritten = false;
-    listMaker.counters = {};
-  }
+  FinishOpenedList();
   Settings().ListFile = std::string(value);
   OpenCommandList();
 }

@@ -161,6 +161,17 @@ TEST_F(HtmlListTest, AllAndTheDefaultListRunIt) {
   }
 }
 
+TEST_F(HtmlListTest, ASecondIndexInOneSectionFinishesTheFirst) {
+  fs::create_directories(C("WWW"));
+  fs::create_directories(C("SITE2"));
+  Config("[HTMLLIST]\r\nINDEX=C:\\WWW\\\r\nAREA=1\r\nINDEX=C:\\SITE2\\\r\nAREA=3\r\n");
+  RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.output;
+  SiteOptions plain;
+  ExpectPage(C("WWW/INDEX.HTM"), ExpectedIndex(site_, {1}, plain));
+  ExpectPage(C("SITE2/INDEX.HTM"), ExpectedIndex(site_, {3}, plain));
+}
+
 TEST_F(HtmlListTest, AHeaderGoneBeforeItsPageEndsTheRunWithCode3) {
   WriteBytes(C("WWW/HEAD.HTM"), "<P>head</P>\r\n");
   Config("[HTMLLIST]\r\nHEADER=C:\\WWW\\HEAD.HTM\r\nINDEX=C:\\WWW\\\r\nAREA=1\r\n");
