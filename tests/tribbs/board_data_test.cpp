@@ -110,14 +110,20 @@ class LockHolder {
   }
 };
 
-TEST_F(BoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
-  Build(kThreeAreas);
+// Loads area 1, then area 3 while FAREA.DAT is locked for `lockSeconds`;
+// returns how long the second load took.
+double SecondsToLoadWhileLocked(const fs::path& root, double lockSeconds) {
   CountBoardFiles();
   LoadCurrentArea(1);
-  LockHolder hold(dir_ / "c/TRIBBS/MWORK/FAREA.DAT", dir_ / "ready", 3);
+  LockHolder hold(root / "c/TRIBBS/MWORK/FAREA.DAT", root / "ready", lockSeconds);
   double start = MonotonicSeconds();
   LoadCurrentArea(3);
-  double waited = MonotonicSeconds() - start;
+  return MonotonicSeconds() - start;
+}
+
+TEST_F(BoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
+  Build(kThreeAreas);
+  double waited = SecondsToLoadWhileLocked(dir_.path(), 3);
   EXPECT_EQ(board.area.Name.substr(0, 5), "Third");
   EXPECT_GE(waited, 2.8);
   EXPECT_LE(waited, 3.8);
@@ -125,12 +131,7 @@ TEST_F(BoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
 
 TEST_F(BoardDataTest, ReaderGivesUpAfterTenSecondsAndThePreviousRecordStands) {
   Build(kThreeAreas);
-  CountBoardFiles();
-  LoadCurrentArea(1);
-  LockHolder hold(dir_ / "c/TRIBBS/MWORK/FAREA.DAT", dir_ / "ready", 11.5);
-  double start = MonotonicSeconds();
-  LoadCurrentArea(3);
-  double waited = MonotonicSeconds() - start;
+  double waited = SecondsToLoadWhileLocked(dir_.path(), 11.5);
   EXPECT_EQ(board.area.Name.substr(0, 9), "Public CD");
   EXPECT_GE(waited, 9.9);
   EXPECT_LE(waited, 11.0);
