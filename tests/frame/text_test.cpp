@@ -59,7 +59,9 @@ TEST(WholeNumbers, OnlyAWholeNumberReads) {
   for (const Case& c : cases) {
     std::int32_t value = 0;
     EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
     EXPECT_EQ(NumberOrZero(c.text), c.value) << c.text;
   }
 }

@@ -53,7 +53,9 @@ TEST_F(AsciiListsTest, StandardLinesCloseOnColumn78AndOthersWhereTheirLengthSays
     else if (line.find("ten chars!") != std::string::npos) shortMore = line.size();
     else if (line.find("LONG.ZIP") == 1) longEntry = line.size();
     else if (line == emptyEntry) ++emptyEntries;
-    else if (line[0] != ' ') EXPECT_EQ(line.size(), 78u) << utf8;
+    else if (line[0] != ' ') {
+      EXPECT_EQ(line.size(), 78u) << utf8;
+    }
   }
   EXPECT_EQ(shortEntry, 74u);  // "║" + 30 characters padded to 72 + "║"
   EXPECT_EQ(shortMore, 75u);   // continuation lines are padded to 73

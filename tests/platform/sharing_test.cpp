@@ -47,8 +47,10 @@ class SharingTest : public ::testing::TestWithParam<std::pair<const char*, int>>
   void TearDown() override { SetEnvironment("ZETFL_DRIVE_C", ""); }
   void StartLocker(const std::string& kind) {
     std::string command = "python3 -c " + test::ShellQuote(kLocker);
-    for (const fs::path& arg : {dir / "farea.dat", fs::path(kind), dir / "ready", dir / "stop", dir / "done"})
-      command += " " + test::ShellQuote(arg.string());
+    for (const fs::path& arg : {dir / "farea.dat", fs::path(kind), dir / "ready", dir / "stop", dir / "done"}) {
+      command += ' ';
+      command += test::ShellQuote(arg.string());
+    }
     ASSERT_EQ(std::system((command + " &").c_str()), 0);
     ASSERT_TRUE(AppearsSoon(dir / "ready"));
   }

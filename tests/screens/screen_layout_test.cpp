@@ -42,7 +42,9 @@ TEST(ScreenLayout, HeadLinesWithDefaultColours) {
   std::vector<std::string> got = HeadLines(ScreenSettings{}, Head(true));
   EXPECT_EQ(got, want);
   for (std::size_t i = 1; i + 1 < got.size(); ++i)
-    if (i != 7 && i != 8) EXPECT_EQ(VisibleWidth(got[i]), 78u) << "line " << i + 1;
+    if (i != 7 && i != 8) {
+      EXPECT_EQ(VisibleWidth(got[i]), 78u) << "line " << i + 1;
+    }
 }
 
 TEST(ScreenLayout, NoCreditsPutsTheDateRightAfterTheClearCode) {
