@@ -4,21 +4,19 @@
 // the probe prints its final screen as plain lines.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <functional>
+#include <filesystem>
 #include <random>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "console/pane_capture.h"
 #include "console/screen_text.h"
 #include "consoleprobe/probe_screen.h"
 #include "frame/display.h"
 #include "platform/terminal.h"
+#include "support/e2e.h"
+#include "support/tmux_pane.h"
 
 namespace zet {
 namespace {
@@ -28,53 +26,8 @@ using test::PaneRow;
 
 const fs::path kProbe = fs::path(ZET_BUILD_DIR) / "tools" / "consoleprobe" / "consoleprobe";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool WaitFor(const std::function<bool()>& ready) {
-  for (int i = 0; i < 1000; ++i) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-/// A private tmux server (its socket in the test's directory) with one
-/// 80 x 25 pane and no status line.
-class TmuxPane {
- public:
-  explicit TmuxPane(const fs::path& dir) : dir_(dir) {
-    std::ofstream(dir_ / "tmux.conf") << "set -g status off\n";
-  }
-  ~TmuxPane() { Run("kill-server"); }
-
-  int Run(const std::string& args, const fs::path& output = "/dev/null") const {
-    return std::system(("LC_ALL=C.UTF-8 tmux -S '" + (dir_ / "tmux.sock").string() + "' -f '" +
-                        (dir_ / "tmux.conf").string() +
-                        "' " + args + " >'" + output.string() + "' 2>/dev/null")
-                           .c_str());
-  }
-  /// The pane runs the shell command from a script, out of reach of the
-  /// quoting of the command line that starts tmux.
-  int Start(const std::string& shellCommand) const {
-    std::ofstream(dir_ / "pane.sh") << shellCommand << "\n";
-    return Run("new-session -d -s probe -x 80 -y 25 \"sh '" + (dir_ / "pane.sh").string() + "'\"");
-  }
-  /// tmux's answer to `display -p` or `capture-pane -p`, through a file.
-  std::string Ask(const std::string& command, const std::string& format = "") const {
-    fs::path answer = dir_ / "answer.txt";
-    fs::remove(answer);
-    Run(command + " -t probe " + format, answer);
-    return ReadFile(answer);
-  }
-
- private:
-  fs::path dir_;
-};
+using test::TmuxPane;
+using test::WaitFor;
 
 class TerminalTest : public ::testing::Test {
  protected:
@@ -156,7 +109,7 @@ void ExpectLeftClean(const std::vector<PaneRow>& shown, const TmuxPane& pane) {
 }
 
 TEST_F(TerminalTest, PaneShowsTheModelAndIsLeftClean) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!test::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   ASSERT_TRUE(fs::exists(kProbe)) << kProbe;
   TmuxPane pane(dir_);
   ASSERT_EQ(pane.Start(PaneCommand(Quoted(kProbe) + " " + Quoted(dir_))), 0);
@@ -189,26 +142,26 @@ TEST_F(TerminalTest, PaneShowsTheModelAndIsLeftClean) {
 }
 
 TEST_F(TerminalTest, TerminationSignalLeavesTheTerminalClean) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!test::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   ASSERT_TRUE(fs::exists(kProbe)) << kProbe;
   TmuxPane pane(dir_);
   // In the background so that the test can signal the probe itself.
   ASSERT_EQ(pane.Start(PaneCommand(Quoted(kProbe) + " " + Quoted(dir_) + " & echo $! > " +
                                    Quoted(dir_ / "pid") + "; wait $!; echo $? > " + Quoted(dir_ / "status"))),
             0);
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "drawn") && !ReadFile(dir_ / "pid").empty(); }))
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "drawn") && fs::exists(dir_ / "pid") && !test::ReadBytes(dir_ / "pid").empty(); }))
       << "the probe never drew";
   ASSERT_EQ(std::system(("kill -TERM $(cat " + Quoted(dir_ / "pid") + ")").c_str()), 0);
   std::vector<PaneRow> shown = PaneAfterExit(pane);
   ExpectLeftClean(shown, pane);
-  EXPECT_EQ(ReadFile(dir_ / "status"), "143\n") << "ended by the signal itself";
+  EXPECT_EQ(test::ReadBytes(dir_ / "status"), "143\n") << "ended by the signal itself";
 }
 
 TEST_F(TerminalTest, WithoutATerminalTheFinalScreenIsPrintedAsLines) {
   ASSERT_TRUE(fs::exists(kProbe)) << kProbe;
   fs::path out = dir_ / "screen.txt";
   ASSERT_EQ(std::system(("'" + kProbe.string() + "' > '" + out.string() + "' 2>&1 </dev/null").c_str()), 0);
-  std::string printed = ReadFile(out);
+  std::string printed = test::ReadBytes(out);
   EXPECT_EQ(printed.find('\x1b'), std::string::npos) << "no escape codes in a file";
 
   ScreenCells expected = ExpectedScreen();

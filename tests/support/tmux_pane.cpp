@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <thread>
 
 #include "support/e2e.h"
@@ -22,16 +21,14 @@ bool WaitFor(const std::function<bool()>& ready) {
   return false;
 }
 
-TmuxPane::TmuxPane(const fs::path& dir) : dir_(dir) {
-  std::mt19937_64 random{std::random_device{}()};
-  socket_ = "zettest-" + std::to_string(random() % 1000000000);
-  std::ofstream(dir_ / "tmux.conf") << "set -g status off\n";
-}
+// The server's socket lies in the test's own directory: parallel tests never
+// meet, and nothing is left behind.
+TmuxPane::TmuxPane(const fs::path& dir) : dir_(dir) { std::ofstream(dir_ / "tmux.conf") << "set -g status off\n"; }
 
 TmuxPane::~TmuxPane() { Run("kill-server"); }
 
 int TmuxPane::Run(const std::string& args, const fs::path& output) const {
-  return std::system(("LC_ALL=C.UTF-8 tmux -L " + socket_ + " -f " + ShellQuote((dir_ / "tmux.conf").string()) +
+  return std::system(("LC_ALL=C.UTF-8 tmux -S " + ShellQuote((dir_ / "tmux.sock").string()) + " -f " + ShellQuote((dir_ / "tmux.conf").string()) +
                       " " + args + " >" + ShellQuote(output.string()) + " 2>/dev/null")
                          .c_str());
 }
@@ -41,9 +38,12 @@ int TmuxPane::Start(const std::string& shellCommand) const {
   return Run("new-session -d -s pane -x 80 -y 25 " + ShellQuote("sh " + ShellQuote((dir_ / "pane.sh").string())));
 }
 
-std::string TmuxPane::Capture() const {
-  fs::path answer = dir_ / "capture.txt";
-  Run("capture-pane -p -e -N -t pane", answer);
+std::string TmuxPane::Capture() const { return Ask("capture-pane -p -e -N"); }
+
+std::string TmuxPane::Ask(const std::string& command, const std::string& format) const {
+  fs::path answer = dir_ / "answer.txt";
+  fs::remove(answer);
+  Run(command + " -t pane " + format, answer);
   return ReadBytes(answer);
 }
 

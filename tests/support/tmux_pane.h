@@ -24,13 +24,14 @@ class TmuxPane {
   int Start(const std::string& shellCommand) const;
   /// `capture-pane -p -e -N`: the pane's text with its colours as SGR codes.
   std::string Capture() const;
+  /// tmux's answer to a command about the pane: Ask("display -p", "'#{cursor_flag}'").
+  std::string Ask(const std::string& command, const std::string& format = "") const;
   /// Keys as tmux's send-keys names them ("Space", "q").
   void SendKeys(const std::string& keys) const;
 
  private:
   int Run(const std::string& args, const std::filesystem::path& output = "/dev/null") const;
   std::filesystem::path dir_;
-  std::string socket_;
 };
 
 }  // namespace zet::test
