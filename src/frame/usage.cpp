@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/console.h"
+#include "frame/created_at.h"
 #include "frame/errors.h"
 #include "frame/run_state.h"
 
@@ -12,7 +13,7 @@ void ShowUsage() {
   const std::string& name = run.ProgramName;
   ConsoleWriteLn("Zet FL V" + std::string(kProductVersion));
   ConsoleWriteLn();
-  ConsoleWriteLn("Written by the Zet Software team");
+  ConsoleWriteLn(kMakerCredit);
   ConsoleWriteLn();
   ConsoleWriteLn("Usage   : " + name + " option path\\configfile");
   ConsoleWriteLn();

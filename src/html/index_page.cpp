@@ -1,6 +1,7 @@
 #include <string>
 
 #include "config/init_settings.h"
+#include "frame/created_at.h"
 #include "frame/display.h"
 #include "frame/errors.h"
 #include "frame/run_log.h"
@@ -58,7 +59,7 @@ void WriteIndexHead() {
   page.WriteLine("<HR>");
   if (!init.CreditsOff()) {
     page.WriteLine("<!-- " + ProductCreditText() + " -->");
-    page.WriteLine("<!-- " + MakerCreditText() + " -->");
+    page.WriteLine("<!-- " + std::string(kMakerCredit) + " -->");
   }
   page.WriteLine(CreatedAtText(TimeOfDay(), Today()));
   page.WriteLine("<HR>");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "frame/created_at.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
@@ -10,12 +11,6 @@
 namespace zet {
 
 namespace {
-
-constexpr std::string_view kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
-constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
 
 constexpr int kListWidth = 78;
 constexpr int kInnerWidth = 76;
@@ -49,22 +44,15 @@ void WriteLines(TextOut& out, const Lines& lines) {
   for (const std::string& line : lines) out.WriteLine(line);
 }
 
-std::string CreatedAtText(const ClockTime& time, const CalendarDate& date) {
-  return Cat({"List created at ", ZeroPad2(time.hour), ":", ZeroPad2(time.minute), ":",
-              ZeroPad2(time.second), " on ", kDayNames[date.weekday], ", ",
-              kMonthNames[date.month - 1], " ", IntText(date.day), ", ", IntText(date.year)});
-}
-
 std::string ProductCreditText() { return Cat({"Zet TriBBS Files List Maker V", kProductVersion}); }
 
-std::string MakerCreditText() { return "Written by the Zet Software team"; }
 
 Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_view createdAt) {
   std::string rule = Cat({" ", Double(kListWidth)});
   Lines lines{rule, Centre(boardName, kListWidth), rule};
   if (!creditsOff) {
     lines.push_back(Centre(ProductCreditText(), kListWidth));
-    lines.push_back(Centre(MakerCreditText(), kListWidth));
+    lines.push_back(Centre(kMakerCredit, kListWidth));
   }
   lines.push_back(Centre(createdAt, kListWidth));
   lines.push_back(rule);

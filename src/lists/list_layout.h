@@ -6,18 +6,14 @@
 #include <vector>
 
 #include "lists/list_settings.h"
-#include "platform/clock.h"
 
 namespace zet {
 
 using Lines = std::vector<std::string>;
 void WriteLines(TextOut& out, const Lines& lines);
 
-/// "List created at 09:05:07 on Tuesday, December 23, 1997".
-std::string CreatedAtText(const ClockTime& time, const CalendarDate& date);
-/// The product and maker lines that NOCPRGHT=YES leaves out.
+/// The product line that NOCPRGHT=YES leaves out, with kMakerCredit.
 std::string ProductCreditText();
-std::string MakerCreditText();
 
 /// H1-H7 (five lines without the credit lines).
 Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_view createdAt);

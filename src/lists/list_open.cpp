@@ -4,6 +4,7 @@
 
 #include "config/init_settings.h"
 #include "frame/console.h"
+#include "frame/created_at.h"
 #include "frame/display.h"
 #include "frame/errors.h"
 #include "frame/run_log.h"

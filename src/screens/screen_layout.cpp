@@ -1,5 +1,6 @@
 #include "screens/screen_layout.h"
 
+#include "frame/created_at.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
@@ -10,13 +11,6 @@ namespace {
 
 inline constexpr int kFrameInside = 76;
 inline constexpr int kScreenWidth = 78;
-inline constexpr std::string_view kCreditLine = "Written by the Zet Software team";
-
-constexpr std::string_view kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
-constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
 
 std::string Reset() { return std::string(kResetColour); }
 
@@ -36,23 +30,13 @@ std::string HeadingRow(const ScreenSettings& s, std::string_view files, std::str
 
 }  // namespace
 
-std::string ScreenDateText(const CalendarDate& date) {
-  return std::string(kDayNames[date.weekday]) + ", " + std::string(kMonthNames[date.month - 1]) +
-         " " + std::to_string(date.day) + ", " + std::to_string(date.year);
-}
-
-std::string ScreenTimeText(const ClockTime& time) {
-  return ZeroPad2(time.hour) + ":" + ZeroPad2(time.minute) + ":" + ZeroPad2(time.second);
-}
-
 std::vector<std::string> HeadLines(const ScreenSettings& s, const ScreenHead& head) {
   std::vector<std::string> lines = {"@CLS@@MOREON@"};
   if (head.credits) {
     lines.push_back(Centre("Zet TriBBS Custom Screen V" + std::string(kProductVersion), kScreenWidth));
-    lines.push_back(Centre(kCreditLine, kScreenWidth));
+    lines.push_back(Centre(kMakerCredit, kScreenWidth));
   }
-  lines.push_back(Centre("List created at " + ScreenTimeText(head.time) + " on " + ScreenDateText(head.date),
-                         kScreenWidth));
+  lines.push_back(Centre(CreatedAtText(head.time, head.date), kScreenWidth));
   lines.push_back(BoxTop());
   lines.push_back(std::string("║"_cp) + s.HeadColour + Centre(head.boardName, kFrameInside) + Reset() +
                   std::string("║"_cp));

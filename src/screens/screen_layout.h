@@ -28,11 +28,6 @@ struct AreaLineFacts {
   bool isPrivate = false, offLine = false;
 };
 
-/// "Sunday, January 5, 1997".
-std::string ScreenDateText(const CalendarDate& date);
-/// "14:05:09".
-std::string ScreenTimeText(const ClockTime& time);
-
 /// From "@CLS@@MOREON@" to the blank line before the first area line.
 std::vector<std::string> HeadLines(const ScreenSettings& s, const ScreenHead& head);
 std::string AreaLine(const ScreenSettings& s, const AreaLineFacts& area);

@@ -54,13 +54,6 @@ TEST(ScreenLayout, NoCreditsPutsTheDateRightAfterTheClearCode) {
   EXPECT_NE(got[1].find("List created at 09:05:03"), std::string::npos);
 }
 
-TEST(ScreenLayout, DatesAndTimes) {
-  EXPECT_EQ(ScreenDateText({2026, 12, 31, 4}), "Thursday, December 31, 2026");
-  EXPECT_EQ(ScreenDateText({1997, 1, 5, 0}), "Sunday, January 5, 1997");
-  EXPECT_EQ(ScreenTimeText({23, 59, 9, 99}), "23:59:09");
-  EXPECT_EQ(ScreenTimeText({0, 0, 0, 0}), "00:00:00");
-}
-
 std::string Name41(std::string_view text) {
   std::string name(text);
   name.resize(41, '\0');
