@@ -2,6 +2,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/environment.h"
+#include "platform/host_file.h"
 #include "platform/process.h"
 
 namespace zet {
@@ -20,7 +21,11 @@ std::string ExecutableIn(const std::string& directory, std::string_view name) {
 
 std::string FrontEndFolder() {
   std::string own = OwnHostDirectory();
-  return own.empty() ? own : own + "/frontends";
+  if (own.empty()) return own;
+  // Beside the program in the build tree; under lib/ once installed in bin/.
+  std::string besideProgram = own + "/frontends";
+  std::string installed = JoinHost(HostParent(own), "lib/zetfl/frontends");
+  return !HostExists(besideProgram) && HostExists(installed) ? installed : besideProgram;
 }
 
 std::string FindProgram(std::string_view name) {

@@ -11,8 +11,10 @@ namespace zet {
 /// case-insensitively; only files that may be executed count.
 std::string FindProgram(std::string_view name);
 
-/// The program's own front-end folder, beside its executable (host path);
-/// empty when the system cannot tell where that is.
+/// The program's own front-end folder (host path): "frontends" beside its
+/// executable, or "lib/zetfl/frontends" beside the executable's "bin"
+/// directory when only that exists; empty when the system cannot tell where
+/// the executable is.
 std::string FrontEndFolder();
 
 }  // namespace zet
