@@ -5,6 +5,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
+#include "platform/output_target.h"
 #include "platform/run_exit.h"
 #include "platform/write_all.h"
 
@@ -63,32 +64,30 @@ void BinaryIn::Close() {
 }
 
 struct BinaryOut::Impl {
-  UniqueFd fd;
+  OutputTarget target;
 };
 
 BinaryOut::BinaryOut() : impl_(std::make_unique<Impl>()) {}
 BinaryOut::~BinaryOut() = default;
 
-int BinaryOut::Create(std::string_view dosPath) {
+int BinaryOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  OpenedFile file = CreateDosFile(dosPath);
-  if (file.error == 0) impl_->fd = std::move(file.fd);
-  return file.error;
+  return impl_->target.Create(dosPath, mode);
 }
 
-bool BinaryOut::IsOpen() const { return impl_->fd.IsOpen(); }
+bool BinaryOut::IsOpen() const { return impl_->target.IsOpen(); }
 
 std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  if (!WriteAll(impl_->fd.Get(), buffer, count)) {
-    impl_->fd.Close();
+  if (!WriteAll(impl_->target.Fd(), buffer, count)) {
+    impl_->target.Abandon();
     RunTimeError(dos_error::kWriteFault);
   }
   return count;
 }
 
 void BinaryOut::Close() {
-  if (IsOpen() && impl_->fd.Close() != 0) RunTimeError(dos_error::kWriteFault);
+  if (!impl_->target.Commit()) RunTimeError(dos_error::kWriteFault);
 }
 
 }  // namespace zet

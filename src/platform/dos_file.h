@@ -23,6 +23,12 @@ struct FoundFile {
   DosDateTime time;
 };
 
+/// How a created file reaches its name. InPlace empties the file and writes
+/// it there. Whole writes it beside its name and puts it in place only at
+/// Close(), synced to disk: until then, and for ever when the run ends
+/// without Close() (an error, a signal), the old file stays as it was.
+enum class Publish { InPlace, Whole };
+
 /// Text file read line by line. A line is at most 255 characters, the rest of
 /// a longer line is skipped; CR LF, CR and LF each end a line; Ctrl-Z ends
 /// the file. Reading a file that is not open ends the run with I/O error
@@ -59,14 +65,14 @@ class TextOut {
 
   /// Creates (replacing) the file; 0 or a DOS error number. A file another
   /// process holds write-locked is left alone (5), as for every open.
-  int Create(std::string_view dosPath);
+  int Create(std::string_view dosPath, Publish mode = Publish::InPlace);
   /// Opens an existing file for writing at its end; 0 or a DOS error number.
   int Append(std::string_view dosPath);
   bool IsOpen() const;
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
-  /// Flushes and closes; a failed write shows here as I/O error 101 (thrown).
-  /// Closing a file that is not open does nothing.
+  /// Flushes and closes (publishing a whole file); a failed write shows here
+  /// as I/O error 101 (thrown). Closing a file that is not open does nothing.
   void Close();
 
  private:
@@ -105,11 +111,12 @@ class BinaryOut {
   BinaryOut(const BinaryOut&) = delete;
   BinaryOut& operator=(const BinaryOut&) = delete;
 
-  int Create(std::string_view dosPath);
+  int Create(std::string_view dosPath, Publish mode = Publish::InPlace);
   bool IsOpen() const;
   /// Writes all bytes and returns their count; a failed write (a full disk)
   /// ends the run with I/O error 101.
   std::size_t Write(const void* buffer, std::size_t count);
+  /// Closes (publishing a whole file); a failure is I/O error 101.
   void Close();
 
  private:

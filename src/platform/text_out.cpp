@@ -1,5 +1,5 @@
 #include "platform/dos_file.h"
-#include "platform/dos_open.h"
+#include "platform/output_target.h"
 #include "platform/run_exit.h"
 #include "platform/write_all.h"
 
@@ -10,49 +10,46 @@ inline constexpr std::size_t kFlushAt = 64 * 1024;
 }
 
 struct TextOut::Impl {
-  UniqueFd fd;
+  OutputTarget target;
   std::string pending;
 
   void Flush() {
-    bool written = WriteAll(fd.Get(), pending.data(), pending.size());
+    bool written = WriteAll(target.Fd(), pending.data(), pending.size());
     pending.clear();
     if (!written) Fail();
   }
 
   /// The file is given up, so that nothing reports the failure twice.
   [[noreturn]] void Fail() {
-    fd.Close();
+    target.Abandon();
     pending.clear();
     RunTimeError(dos_error::kWriteFault);
-  }
-
-  int Take(OpenedFile file) {
-    if (file.error == 0) fd = std::move(file.fd);
-    return file.error;
   }
 };
 
 TextOut::TextOut() : impl_(std::make_unique<Impl>()) {}
 
 TextOut::~TextOut() {
-  // A file left open by an early end of the run keeps what was written.
+  // A file written in place and left open by an early end of the run keeps
+  // what was written; an unfinished whole file is dropped with its target.
+  if (impl_->target.IsWhole()) return;
   try {
     Close();
   } catch (const RunExit&) {
   }
 }
 
-int TextOut::Create(std::string_view dosPath) {
+int TextOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  return impl_->Take(CreateDosFile(dosPath));
+  return impl_->target.Create(dosPath, mode);
 }
 
 int TextOut::Append(std::string_view dosPath) {
   Close();
-  return impl_->Take(OpenDosFile(dosPath, OpenFor::Appending));
+  return impl_->target.Append(dosPath);
 }
 
-bool TextOut::IsOpen() const { return impl_->fd.IsOpen(); }
+bool TextOut::IsOpen() const { return impl_->target.IsOpen(); }
 
 void TextOut::Write(std::string_view text) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
@@ -68,7 +65,7 @@ void TextOut::WriteLine(std::string_view text) {
 void TextOut::Close() {
   if (!IsOpen()) return;
   impl_->Flush();
-  if (impl_->fd.Close() != 0) RunTimeError(dos_error::kWriteFault);
+  if (!impl_->target.Commit()) RunTimeError(dos_error::kWriteFault);
 }
 
 }  // namespace zet

@@ -62,10 +62,10 @@ class SharingTest : public ::testing::TestWithParam<std::pair<const char*, int>>
   std::vector<int> Opens() {
     TextIn text;
     BinaryIn binary;
-    TextOut append, replace;
+    TextOut append, whole, replace;
     return {text.Open("C:\\FAREA.DAT"), binary.Open("C:\\FAREA.DAT"),
             CanOpenForReading("C:\\FAREA.DAT") ? 0 : 5, append.Append("C:\\FAREA.DAT"),
-            replace.Create("C:\\FAREA.DAT")};
+            whole.Create("C:\\FAREA.DAT", Publish::Whole), replace.Create("C:\\FAREA.DAT")};
   }
 
   test::TempDir dir;
@@ -77,8 +77,8 @@ TEST_P(SharingTest, AWriteLockOfAnotherProcessDeniesAccess) {
   std::vector<int> whileLocked = Opens();
   EXPECT_EQ(fs::file_size(dir / "farea.dat"), expected == 0 ? 0u : 4096u);
   StopLocker();
-  EXPECT_EQ(whileLocked, std::vector<int>(5, expected)) << kind;
-  EXPECT_EQ(Opens(), std::vector<int>(5, 0));
+  EXPECT_EQ(whileLocked, std::vector<int>(6, expected)) << kind;
+  EXPECT_EQ(Opens(), std::vector<int>(6, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(LockKinds, SharingTest,
