@@ -74,24 +74,19 @@ void WriteAreaPageFoot(TextOut& page) {
 void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally) {
   TextIn list;
   if (!OpenAreaList(list, listPath)) return;
-  std::string line;
-  bool lineWaiting = false;
-  while (lineWaiting || !list.AtEnd()) {
-    if (!lineWaiting) line = list.ReadLine();
-    lineWaiting = false;
-    WriteRowStart(page, tally.files + 1, line);
+  ListReader reader(list, LeadingLines::AsEntries);
+  ListEntry entry;
+  while (reader.Next(entry)) {
+    WriteRowStart(page, tally.files + 1, entry.line);
     tally.files += 1;
-    tally.bytes += EntrySize(line);
+    tally.bytes += EntrySize(entry.line);
     ShowAreaCounts(tally);
     page.WriteLine(" <TD><PRE>");
-    page.WriteLine(DescriptionHtml(DescriptionColumns(line)));
-    for (int k = 1; !list.AtEnd(); ++k) {
-      line = list.ReadLine();
-      if (!IsContinuationLine(line)) {
-        lineWaiting = true;
-        break;
-      }
-      if (ShowsContinuation(k)) page.WriteLine("<BR>" + DescriptionHtml(DescriptionColumns(line)));
+    page.WriteLine(DescriptionHtml(DescriptionColumns(entry.line)));
+    int k = 0;
+    for (const std::string& line : entry.Continuation()) {
+      if (!ShowsContinuation(++k)) break;
+      page.WriteLine("<BR>" + DescriptionHtml(DescriptionColumns(line)));
     }
     page.WriteLine(" </PRE></TD>");
     page.WriteLine("</TR>");

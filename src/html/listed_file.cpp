@@ -7,24 +7,17 @@
 #include "lists/list_settings.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "tribbs/area_directories.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
 
 namespace {
 
-void LookIn(std::string_view directory, std::string_view name, std::optional<std::string>& found) {
-  std::string dir = StripBlanks(directory);
-  if (dir.empty()) return;
-  // Board paths often end in a backslash already; a doubled one would
-  // show in every link.
-  if (dir.back() != '\\' && dir.back() != '/') dir += '\\';
-  std::string location = dir + std::string(name);
-  // A plain file of that exact 8.3 name, as a search for it would find; the
-  // lookup goes through the kept directory listing, not a fresh scan per
-  // entry, which would cost a whole directory read for every listed file.
-  if (StatFile(location).error == 0) found = location;
-}
+// A plain file of that exact 8.3 name, as a search for it would find; the
+// lookup goes through the kept directory listing, not a fresh scan per
+// entry, which would cost a whole directory read for every listed file.
+bool IsPlainFile(std::string_view location) { return StatFile(location).error == 0; }
 
 // The location below its drive, for a link under PATH2FIL. A location
 // without a drive loses only a leading backslash: dropping any other first
@@ -45,13 +38,10 @@ std::string FileLink(const std::string& location) {
 }  // namespace
 
 std::optional<std::string> FindListedFile(std::string_view name) {
-  std::optional<std::string> found;
   // Only a plain 8.3 name can be a file of the area: a wildcard or a path in
   // the name column must not find, and link to, some other file.
-  if (!IsDos83Name(name)) return found;
-  LookIn(board.area.Path, name, found);
-  for (const std::string& extra : board.area.ExtraDir) LookIn(extra, name, found);
-  return found;
+  if (!IsDos83Name(name)) return std::nullopt;
+  return FindInAreaDirectories(board.area, name, IsPlainFile);
 }
 
 std::string FileCell(std::string_view name) {

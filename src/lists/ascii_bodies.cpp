@@ -38,26 +38,22 @@ NewFileWindow TodaysWindow() {
 // is not listed, and any before the first entry, are not written.
 void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& window, FileTally& tally) {
   std::string framed;
-  bool listed = false;
-  int continuation = 0;
-  while (!list.AtEnd()) {
-    std::string line = list.ReadLine();
-    if (IsContinuationLine(line)) {
-      if (listed && ContinuationShown(++continuation)) {
-        FramedLine(framed, line, style.continuationWidth);
-        listMaker.body.WriteLine(framed);
-      }
-      continue;
-    }
-    listed = !style.newOnly || IsNewEntry(line, window);
-    if (!listed) continue;
-    continuation = 0;
+  ListReader reader(list, LeadingLines::Skip);
+  ListEntry entry;
+  while (reader.Next(entry)) {
+    if (style.newOnly && !IsNewEntry(entry.line, window)) continue;
     if (tally.files == 0) WriteAreaHeader();
     ++tally.files;
-    tally.bytes += EntrySize(line);
+    tally.bytes += EntrySize(entry.line);
     ShowAreaCounts(tally);
-    FramedLine(framed, line, kEntryWidth);
+    FramedLine(framed, entry.line, kEntryWidth);
     listMaker.body.WriteLine(framed);
+    int continuation = 0;
+    for (const std::string& line : entry.Continuation()) {
+      if (!ContinuationShown(++continuation)) break;
+      FramedLine(framed, line, style.continuationWidth);
+      listMaker.body.WriteLine(framed);
+    }
   }
 }
 

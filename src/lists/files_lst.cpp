@@ -1,6 +1,9 @@
 #include "lists/files_lst.h"
 
+#include <utility>
+
 #include "frame/text.h"
+#include "lists/list_settings.h"
 
 namespace zet {
 
@@ -16,13 +19,17 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t c
 
 bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 
-std::int32_t EntrySize(std::string_view line) { return NumberOrZero(Columns(line, 13, 9)); }
+std::int32_t EntrySize(std::string_view line) {
+  const ListColumns& columns = listProgram.Columns;
+  return NumberOrZero(Columns(line, columns.sizeFirst, columns.sizeWidth));
+}
 
 ListDate EntryDate(std::string_view line) {
+  const ListColumns& columns = listProgram.Columns;
   ListDate date;
-  date.month = NumberOrZero(Columns(line, 23, 2));
-  date.day = NumberOrZero(Columns(line, 26, 2));
-  date.yearRead = ParseWholeNumber(Columns(line, 29, 2), date.year);
+  date.month = NumberOrZero(Columns(line, columns.month, 2));
+  date.day = NumberOrZero(Columns(line, columns.day, 2));
+  date.yearRead = ParseWholeNumber(Columns(line, columns.year, 2), date.year);
   if (!date.yearRead) date.year = 0;
   return date;
 }
@@ -43,5 +50,46 @@ std::string NameExtension(std::string_view name) {
 }
 
 std::string DescriptionColumns(std::string_view line) { return std::string(Columns(line, 32, 50)); }
+
+std::string& ListEntry::AddContinuation() {
+  if (count_ == continuation_.size()) continuation_.emplace_back();
+  std::string& buffer = continuation_[count_++];
+  buffer.clear();
+  return buffer;
+}
+
+bool ListReader::TakeLine() {
+  if (lineWaiting_) {
+    lineWaiting_ = false;
+    return true;
+  }
+  if (list_.AtEnd()) return false;
+  list_.ReadLine(waiting_);
+  return true;
+}
+
+bool ListReader::Next(ListEntry& entry) {
+  if (!TakeLine()) return false;
+  if (!entrySeen_ && leading_ == LeadingLines::Skip)
+    while (IsContinuationLine(waiting_))
+      if (!TakeLine()) return false;
+  entrySeen_ = true;
+  std::swap(entry.line, waiting_);
+  entry.ClearContinuation();
+  while (!list_.AtEnd()) {
+    list_.ReadLine(waiting_);
+    if (!IsContinuationLine(waiting_)) {
+      lineWaiting_ = true;
+      break;
+    }
+    std::swap(entry.AddContinuation(), waiting_);
+  }
+  return true;
+}
+
+void WriteEntry(TextOut& list, const ListEntry& entry) {
+  list.WriteLine(entry.line);
+  for (const std::string& line : entry.Continuation()) list.WriteLine(line);
+}
 
 }  // namespace zet

@@ -1,12 +1,28 @@
 #pragma once
-// FILES.LST lines: name in columns 1-12, size in 13-21, date MM-DD-YY in
-// 23-30, description from 32; a line beginning with a blank continues the
-// description of the entry above it.
+// FILES.LST lines: name in columns 1-12, then the size and the date MM-DD-YY
+// in the edition's columns, description from 32; a line beginning with a
+// blank continues the description of the entry above it.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/dos_file.h"
 
 namespace zet {
+
+/// Where an edition reads the size and the date of an entry line; columns
+/// count from 1, each date field is two columns wide.
+struct ListColumns {
+  std::size_t sizeFirst = 0, sizeWidth = 0;
+  std::size_t month = 0, day = 0, year = 0;
+  bool operator==(const ListColumns&) const = default;
+};
+/// Size in 13-21, date in 23-30.
+inline constexpr ListColumns kFullListColumns{13, 9, 23, 26, 29};
+/// The older layout: size in 14-22, date in 25-32.
+inline constexpr ListColumns kCompactListColumns{14, 9, 25, 28, 31};
 
 /// The date fields as read (a field that is not a number reads as 0).
 struct ListDate {
@@ -15,7 +31,7 @@ struct ListDate {
 };
 
 bool IsContinuationLine(std::string_view line);
-/// Columns 13-21 as a whole number after leading blanks; 0 for anything else.
+/// The size columns as a whole number after leading blanks; 0 for anything else.
 std::int32_t EntrySize(std::string_view line);
 ListDate EntryDate(std::string_view line);
 /// Two-digit years: 80-99 are 19YY, 00-79 are 20YY, so that uploads after
@@ -31,5 +47,48 @@ std::string EntryFileName(std::string_view line);
 std::string NameExtension(std::string_view name);
 /// Columns 32-81: the description text of an entry or continuation line.
 std::string DescriptionColumns(std::string_view line);
+
+/// An entry line with the continuation lines that follow it. The line
+/// buffers are kept from entry to entry, so a long list is read without a
+/// new string per line.
+class ListEntry {
+ public:
+  std::string line;
+  std::span<const std::string> Continuation() const { return {continuation_.data(), count_}; }
+  void ClearContinuation() { count_ = 0; }
+  /// A cleared buffer for one more continuation line.
+  std::string& AddContinuation();
+
+ private:
+  std::vector<std::string> continuation_;
+  std::size_t count_ = 0;
+};
+
+/// What the lines above a list's first entry line are.
+enum class LeadingLines {
+  Skip,       ///< continuation lines there belong to no entry and are passed over
+  AsEntries,  ///< the first line is an entry, whatever it begins with
+};
+
+/// Reads a FILES.LST entry by entry: each entry line, then the lines
+/// beginning with a blank right after it. The first line that does not
+/// begin with a blank (an empty line too) is the next entry.
+class ListReader {
+ public:
+  ListReader(TextIn& list, LeadingLines leading) : list_(list), leading_(leading) {}
+  /// The next entry into `entry`; false at the end of the list.
+  bool Next(ListEntry& entry);
+
+ private:
+  bool TakeLine();
+
+  TextIn& list_;
+  LeadingLines leading_;
+  std::string waiting_;  ///< a line read ahead, not yet handed out
+  bool lineWaiting_ = false, entrySeen_ = false;
+};
+
+/// The entry line and its continuation lines, each ended by CR LF.
+void WriteEntry(TextOut& list, const ListEntry& entry);
 
 }  // namespace zet

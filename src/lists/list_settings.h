@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lists/files_lst.h"
 #include "platform/dos_file.h"
 
 namespace zet {
@@ -29,6 +30,7 @@ struct ListSettings {
 /// earlier list maker carries over to a later one.
 struct ListProgramSettings {
   std::string ArcAdd, AddSum, Date, Index;
+  ListColumns Columns = kFullListColumns;  ///< the edition's FILES.LST columns
   void Reset() { *this = ListProgramSettings{}; }
 };
 extern ListProgramSettings listProgram;

@@ -47,6 +47,8 @@ class TextIn {
   bool AtEnd();
   /// Next line without its line end; empty at the end.
   std::string ReadLine();
+  /// The same into a buffer the caller keeps, for readers of long files.
+  void ReadLine(std::string& line);
   void Close();
 
  private:

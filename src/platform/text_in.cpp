@@ -70,10 +70,16 @@ bool TextIn::AtEnd() {
 }
 
 std::string TextIn::ReadLine() {
+  std::string line;
+  ReadLine(line);
+  return line;
+}
+
+void TextIn::ReadLine(std::string& line) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
   Impl& in = *impl_;
   in.TakeLineFeedAfterCr();
-  std::string line;
+  line.clear();
   while (in.Peek() >= 0) {
     const char* begin = in.buffer.data() + in.next;
     const char* end = in.buffer.data() + in.filled;
@@ -86,7 +92,6 @@ std::string TextIn::ReadLine() {
     in.lineFeedMayFollow = *stop == '\r';
     break;
   }
-  return line;
 }
 
 void TextIn::Close() {

@@ -39,11 +39,11 @@ AreaCounts CountList(int area) {
   if (!HasList(board.area) || !FileExists(listPath)) return counts;
   TextIn list;
   CheckDos(list.Open(listPath));
-  while (!list.AtEnd()) {
-    std::string line = list.ReadLine();
-    if (IsContinuationLine(line)) continue;
+  ListReader reader(list, LeadingLines::Skip);
+  ListEntry entry;
+  while (reader.Next(entry)) {
     ++counts.Files;
-    counts.Bytes += EntrySize(line);
+    counts.Bytes += EntrySize(entry.line);
     DrawAreaRow(area, counts);
   }
   list.Close();

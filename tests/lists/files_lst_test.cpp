@@ -1,0 +1,117 @@
+// FILES.LST lines: the edition's columns, entries with their continuation
+// lines as read and as written back.
+#include "lists/files_lst.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lists/list_settings.h"
+#include "platform/environment.h"
+#include "support/e2e.h"
+
+namespace zet {
+namespace {
+
+TEST(ListColumnsTest, EachEditionReadsSizeAndDateFromItsOwnColumns) {
+  // name 1-12; full: size 13-21, date 23-30; compact: size 14-22, date 25-32
+  const std::string full = "ARJ250A.EXE " "    12345" " " "12-25-97" " Archiver";
+  const std::string compact = "ARJ250A.EXE " " " "    12345" "  " "12-25-97" " Archiver";
+  struct Case {
+    ListColumns columns;
+    std::string line;
+    std::int32_t size;
+    int month, day, year;
+  } cases[] = {
+      {kFullListColumns, full, 12345, 12, 25, 97},
+      {kCompactListColumns, compact, 12345, 12, 25, 97},
+      // a line of the other layout: the compact size field ends in the blank
+      // before the date, and its date fields catch the dashes
+      {kCompactListColumns, full, 0, -2, -9, 0},
+      {kFullListColumns, compact, 1234, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    listProgram.Columns = c.columns;
+    ListDate date = EntryDate(c.line);
+    EXPECT_EQ(EntrySize(c.line), c.size) << c.line;
+    EXPECT_EQ(date.month, c.month) << c.line;
+    EXPECT_EQ(date.day, c.day) << c.line;
+    EXPECT_EQ(date.year, c.year) << c.line;
+  }
+  listProgram.Reset();
+  EXPECT_EQ(listProgram.Columns, kFullListColumns);
+  EXPECT_EQ(kFullListColumns, (ListColumns{13, 9, 23, 26, 29}));
+  EXPECT_EQ(kCompactListColumns, (ListColumns{14, 9, 25, 28, 31}));
+}
+
+using Lines = std::vector<std::string>;
+
+class ListReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetEnvironment("ZETFL_DRIVE_C", dir.path().string()); }
+  void TearDown() override { SetEnvironment("ZETFL_DRIVE_C", ""); }
+
+  /// Each entry as its entry line followed by its continuation lines.
+  std::vector<Lines> Entries(const std::string& bytes, LeadingLines leading) {
+    test::WriteBytes(dir / "FILES.LST", bytes);
+    TextIn list;
+    EXPECT_EQ(list.Open("C:\\FILES.LST"), 0);
+    ListReader reader(list, leading);
+    ListEntry entry;
+    std::vector<Lines> entries;
+    while (reader.Next(entry)) {
+      Lines lines{entry.line};
+      for (const std::string& line : entry.Continuation()) lines.push_back(line);
+      entries.push_back(lines);
+    }
+    return entries;
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(ListReaderTest, EntriesTakeTheBlankLedLinesThatFollowThem) {
+  struct Case {
+    std::string bytes;
+    std::vector<Lines> skip, asEntries;
+  } cases[] = {
+      {"", {}, {}},
+      {"A\r\n b\r\n c\r\nD\r\n", {{"A", " b", " c"}, {"D"}}, {{"A", " b", " c"}, {"D"}}},
+      // the last entry after another one's continuation lines, without a line end
+      {"A\r\n b\r\nD", {{"A", " b"}, {"D"}}, {{"A", " b"}, {"D"}}},
+      // an empty line is an entry of its own and ends the run before it
+      {"A\r\n\r\n b\r\n", {{"A"}, {"", " b"}}, {{"A"}, {"", " b"}}},
+      // lines above the first entry: passed over, or the first is an entry
+      {" x\r\n y\r\nA\r\n b\r\n", {{"A", " b"}}, {{" x", " y"}, {"A", " b"}}},
+      {" x\r\n", {}, {{" x"}}},
+      // Ctrl-Z ends the list
+      {"A\r\n b\r\n\x1a" "C\r\n", {{"A", " b"}}, {{"A", " b"}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Entries(c.bytes, LeadingLines::Skip), c.skip) << c.bytes;
+    EXPECT_EQ(Entries(c.bytes, LeadingLines::AsEntries), c.asEntries) << c.bytes;
+  }
+}
+
+TEST_F(ListReaderTest, WrittenEntriesReadBackAsTheyWere) {
+  ListEntry first, second;
+  first.line = "A.ZIP";
+  first.AddContinuation() = " one";
+  first.AddContinuation() = " two";
+  second.line = "B.ZIP";
+  TextOut out;
+  ASSERT_EQ(out.Create("C:\\NEW.LST"), 0);
+  WriteEntry(out, first);
+  WriteEntry(out, second);
+  out.Close();
+  EXPECT_EQ(test::ReadBytes(dir / "NEW.LST"), "A.ZIP\r\n one\r\n two\r\nB.ZIP\r\n");
+
+  // an entry reused for a shorter one keeps none of the longer one's lines
+  first.ClearContinuation();
+  first.AddContinuation() = " only";
+  EXPECT_EQ(Lines(first.Continuation().begin(), first.Continuation().end()), Lines{" only"});
+}
+
+}  // namespace
+}  // namespace zet
