@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/init_settings.h"
+#include "filelst/filelst_command.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -28,6 +29,7 @@ inline constexpr CommandEntry kCommands[] = {
     {"HTMLLIST", RunListMaker},
     {"SCREEN", RunScreenMaker},
     {"LOGON", RunScreenMaker},
+    {"FILELST", RunFileListCommand},
 };
 
 // The ALL sequence; each word must also be in kCommands.

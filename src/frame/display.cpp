@@ -102,11 +102,24 @@ void RestoreScreen() {
   TerminalChanged(console.screen);
 }
 
-void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes) {
-  int row = WhereY();
-  GotoXY(1, row);
+void StartAreaRowLine(bool& rowShown) {
+  if (rowShown) {
+    MainLine();
+  } else {
+    rows.MainRow = 1;
+    SelectMainWindow();
+  }
+  rowShown = true;
+}
+
+void WriteAreaRowName(int area, std::string_view name) {
+  GotoXY(1, WhereY());
   // Padded, so that a shorter name rewritten over a longer one leaves nothing behind.
   ConsoleWrite(ZeroPad3(area) + std::string(" │ "_cp) + PadRight(name.substr(0, 41), 40));
+}
+
+void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes) {
+  WriteAreaRowName(area, name);
   WriteAreaCounts(files, bytes);
 }
 

@@ -39,6 +39,12 @@ void ClosingScreen(std::string_view name, std::string_view version, std::string_
 /// column 49, "│" + bytes in 14 at 61, both with GroupThousands. Rewritten in
 /// place as the counts grow.
 void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes);
+/// Cursor to a new area row of MainWindow: the first one (`rowShown` still
+/// false, then set) at the top, each further one below the last.
+void StartAreaRowLine(bool& rowShown);
+/// The row's head on the cursor's row: ZeroPad3 number, " │ ", 41
+/// characters of name, blank-padded; each command writes its counts after it.
+void WriteAreaRowName(int area, std::string_view name);
 /// Only the two counts of the row on the cursor's row: what changes per entry.
 void WriteAreaCounts(std::int64_t files, std::int64_t bytes);
 

@@ -62,13 +62,7 @@ void VisitAreas(std::int32_t first, std::int32_t last, std::string_view word) {
 }
 
 void StartAreaRow() {
-  if (listMaker.AreaRowShown) {
-    MainLine();
-  } else {
-    rows.MainRow = 1;
-    SelectMainWindow();
-  }
-  listMaker.AreaRowShown = true;
+  StartAreaRowLine(listMaker.AreaRowShown);
   WriteAreaRow(listMaker.AreaNumber, board.area.Name, 0, 0);
   rows.MainRow = WhereY();
 }

@@ -1,0 +1,66 @@
+#include "filelst/area_walk.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/display.h"
+#include "frame/progress.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+AreaWalkState areaWalk;
+
+namespace {
+
+void LogArea(std::int32_t n) {
+  const CurrentArea& area = board.area;
+  LogLine(" + Current Area   : " + IntText(n) + " = " + area.Name.substr(0, 50));
+  LogLine("  - Area Path     : " + area.Path.substr(0, 50));
+  LogLine("  - Sort Type     : " + IntText(area.SortType));
+  LogLine("  - Area List     : " + area.ListPath.substr(0, 50));
+}
+
+}  // namespace
+
+void AreaLine(std::string_view value, const AreaWalk& walk) {
+  if (!value.empty()) {
+    if (!areaWalk.areasCounted) CountBoardFiles();
+    areaWalk.areasCounted = true;
+    progress.tick = 1;
+    StatusMessage(walk.checkingMessage);
+    LogLine(" + Checking the list");
+    std::string spec = StripBlanks(value);
+    if (!areaWalk.tableStarted) {
+      SelectFullScreen();
+      RedrawAreaTable(run.OptionWord);
+      StatusLine();
+    }
+    AreaRange range = ParseAreaSpec(spec);
+    MaintainAreas(range.first, range.last, walk);
+  }
+  areaWalk.tableStarted = true;
+}
+
+AreaRange ParseAreaSpec(std::string_view value) {
+  return ParseAreaRange(StripBlanks(value), board.AreaCount);
+}
+
+void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) {
+  last = std::min(last, board.AreaCount);
+  for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
+    StatusMessage(std::string("■ Analyzing area : "_cp) + IntText(n));
+    LoadCurrentArea(n);
+    LogArea(n);
+    walk.treatArea(n);
+    LogLine("  - Done...");
+  }
+}
+
+void StartAreaRowOfWalk() { StartAreaRowLine(areaWalk.rowShown); }
+
+}  // namespace zet

@@ -1,0 +1,43 @@
+#pragma once
+// The walk over the file areas of an AREA line, shared by FILELST and
+// EXECCMD: each command is a row of what differs, the walk is one.
+#include <cstdint>
+#include <string_view>
+
+#include "lists/area_range.h"
+
+namespace zet {
+
+/// What a command does in the walk.
+struct AreaWalk {
+  /// StatusWindow text when an AREA line starts ("■ Checking the list").
+  std::string_view checkingMessage;
+  /// The command's work on area n, after the area's run-log lines.
+  void (*treatArea)(std::int32_t n);
+};
+
+/// The walk's marks; reset by each command's section reader.
+struct AreaWalkState {
+  bool tableStarted = false;  ///< the first AREA line redrew the area table
+  bool rowShown = false;      ///< MainWindow holds a row of this command
+  bool areasCounted = false;  ///< AreaCount taken for this command
+  void Reset() { *this = AreaWalkState{}; }
+};
+extern AreaWalkState areaWalk;
+
+/// An AREA line: a value that is not empty has its areas walked; in every
+/// case the area table counts as started from now on. The board's data
+/// files are counted at the first walk, so that a command with nothing to
+/// walk needs no board.
+void AreaLine(std::string_view value, const AreaWalk& walk);
+/// The value without blanks as a range; "*" and the ends of a range stand
+/// for at most AreaCount.
+AreaRange ParseAreaSpec(std::string_view value);
+/// Areas first..last in ascending order; numbers outside 1..AreaCount are
+/// skipped.
+void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk);
+/// A new row of MainWindow for the current area (the first at the top);
+/// the caller writes it and the cursor stays on it.
+void StartAreaRowOfWalk();
+
+}  // namespace zet

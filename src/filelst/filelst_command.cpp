@@ -1,0 +1,69 @@
+#include "filelst/filelst_command.h"
+
+#include <string>
+
+#include "config/config_reader.h"
+#include "filelst/area_walk.h"
+#include "filelst/filelst_state.h"
+#include "filelst/list_row.h"
+#include "filelst/reconcile_list.h"
+#include "frame/display.h"
+#include "frame/run_log.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+FileListState fileList;
+
+namespace {
+
+bool HasDrive(std::string_view path) { return path.find(':') != std::string_view::npos; }
+
+void TreatListArea(std::int32_t n) {
+  fileList.areaNumber = n;
+  if (!HasDrive(board.area.ListPath)) {
+    fileList.counts = {};
+    StartListRow();
+    LogLine("  - Error         : No FILES.LST found");
+  }
+  ReconcileList();
+}
+
+constexpr AreaWalk kListWalk{"■ Checking the list"_cp, TreatListArea};
+
+struct Switch {
+  std::string_view key;
+  bool FileListSettings::*value;
+};
+constexpr Switch kSwitches[] = {
+    {"MODLST", &FileListSettings::ModLst},   {"ADD2LST", &FileListSettings::Add2Lst},
+    {"CHKSIZE", &FileListSettings::ChkSize}, {"CHKDATE", &FileListSettings::ChkDate},
+    {"SORTLST", &FileListSettings::SortLst}, {"SORTONLY", &FileListSettings::SortOnly},
+};
+
+void OnSectionLine() {
+  for (const Switch& s : kSwitches)
+    if (config.ConfigKey == s.key) fileList.settings.*s.value = config.ConfigValue.starts_with('Y');
+  if (config.ConfigKey == "AREA") AreaLine(config.ConfigValue, kListWalk);
+}
+
+}  // namespace
+
+void RunFileListCommand() {
+  CommandStart("File List Updater");
+  ReadFileListSection();
+  CommandEnd();
+}
+
+void ReadFileListSection() {
+  fileList.Reset();
+  areaWalk.Reset();
+  SectionHooks hooks;
+  hooks.onLine = OnSectionLine;
+  ReadSections("[FILELST]", hooks);
+  StatusMessage("■ Successfull"_cp);
+  LogLine("■ Successfull"_cp);
+}
+
+}  // namespace zet

@@ -1,0 +1,33 @@
+#pragma once
+// The state of a running FILELST: its switches, kept across its sections,
+// and the counts of the area being reconciled.
+#include <cstdint>
+
+namespace zet {
+
+/// The six one-letter switches: on when the value's first letter is "Y".
+struct FileListSettings {
+  bool ModLst = false;   ///< drop an entry whose file is gone
+  bool Add2Lst = true;   ///< add an unlisted file (else erase it)
+  bool ChkSize = false;  ///< rewrite an entry whose size differs
+  bool ChkDate = false;  ///< rewrite an entry whose date differs
+  bool SortLst = false;  ///< sort the list after the maintenance
+  bool SortOnly = false; ///< no maintenance, only the sort
+};
+
+/// Counts of one reconciliation. 32-bit: an area of 100,000 files must not
+/// report a negative count.
+struct ReconcileCounts {
+  std::int32_t processed = 0, deletedFromList = 0, deletedFromDisk = 0, addedToList = 0,
+               sizeChanged = 0, dateChanged = 0;
+};
+
+struct FileListState {
+  FileListSettings settings;
+  ReconcileCounts counts;
+  std::int32_t areaNumber = 0;  ///< the area being treated
+  void Reset() { *this = FileListState{}; }
+};
+extern FileListState fileList;
+
+}  // namespace zet
