@@ -13,6 +13,24 @@ foreach(name PKZIP PKUNZIP ARJ LHA RAR)
   install(TARGETS frontend_${name} RUNTIME DESTINATION lib/zetfl/frontends)
 endforeach()
 
+# Man pages: written once in scdoc under docs/, converted at build time.
+find_program(ZET_SCDOC scdoc REQUIRED)
+set(ZET_MAN_OUTPUTS)
+foreach(page zetfl.1 zetfile.1 zetcmd.1 screenview.1 zetboard.1 zetfl.cfg.5)
+  set(source ${CMAKE_SOURCE_DIR}/docs/${page}.scd)
+  set(output ${CMAKE_BINARY_DIR}/man/${page})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${ZET_SCDOC} < ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND ZET_MAN_OUTPUTS ${output})
+  string(REGEX MATCH "[0-9]$" section ${page})
+  if(NOT page STREQUAL zetfile.1 OR TARGET zetfile)
+    install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  endif()
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${ZET_MAN_OUTPUTS})
+
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zetfl/samples)
 
 set(CPACK_PACKAGE_NAME zetfl)

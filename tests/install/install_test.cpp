@@ -35,7 +35,7 @@ class Installed : public ::testing::Test {
 test::TempDir* Installed::prefix_ = nullptr;
 test::Ran Installed::installed_;
 
-TEST_F(Installed, ProgramsFrontEndsAndSamplesGoWhereTheyBelong) {
+TEST_F(Installed, ProgramsFrontEndsManPagesAndSamplesGoWhereTheyBelong) {
   for (const char* program : {"zetfl", "zetcmd", "screenview", "zetboard"})
     EXPECT_TRUE(IsExecutableFile(Prefix(std::string("bin/") + program).string())) << program;
   for (const char* frontEnd : {"PKZIP.EXE", "PKUNZIP.EXE", "ARJ.EXE", "LHA.EXE", "RAR.EXE"})
@@ -43,6 +43,8 @@ TEST_F(Installed, ProgramsFrontEndsAndSamplesGoWhereTheyBelong) {
   EXPECT_EQ(ReadBytes(Prefix("share/zetfl/samples/ZETFL.CFG")), ReadBytes(fs::path(ZET_SOURCE_DIR) / "samples/ZETFL.CFG"));
   EXPECT_TRUE(fs::exists(Prefix("share/zetfl/samples/board/board.txt")));
   EXPECT_FALSE(fs::exists(Prefix("bin/frontends"))) << "front-ends belong under lib/";
+  for (const char* page : {"man1/zetfl.1", "man1/zetcmd.1", "man1/screenview.1", "man1/zetboard.1", "man5/zetfl.cfg.5"})
+    EXPECT_TRUE(fs::exists(Prefix(std::string("share/man/") + page))) << page;
 }
 
 TEST_F(Installed, MasterListPackedThroughALinkToTheInstalledProgram) {
