@@ -1,0 +1,279 @@
+// The board-scale benchmark: every command on boards of 10, 100 and 1,000
+// areas (with --huge also 10,000) of 1,000 entries each, each run paired
+// with a baseline that moves the command's bytes and nothing more: the
+// lists it must read, the files it must write (at the sizes the command
+// wrote them), a list maker's part written, read back and deleted. The
+// baseline is a process of its own, so start-up counts on both sides.
+// Per command and board it prints the medians of the runs: time, baseline,
+// the ratio of each pair, peak memory and the time per entry read.
+//
+//   bench/board_bench [--terminal] [--huge] [--sizes 10,100] [--runs 5]
+//                     [--zetfl PROGRAM] [--outputs DIR]   (from the build directory)
+//
+// --terminal runs it all inside an 80 x 25 tmux pane; --outputs keeps what
+// each command wrote (lists, pages, screens, the final console text) for a
+// byte-for-byte comparison between two builds.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "harness/bench_board.h"
+#include "harness/byte_moves.h"
+#include "harness/process_run.h"
+#include "harness/tmux_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zet::bench;
+
+struct Options {
+  std::vector<int> sizes{10, 100, 1000};
+  int runs = 5;
+  bool terminal = false;
+  bool inPane = false;  ///< this is the run inside the tmux pane
+  fs::path zetfl = fs::path(ZET_BUILD_DIR) / "zetfl";
+  fs::path outputs;
+  fs::path report;  ///< where the table goes; empty: standard output
+};
+
+struct BenchCommand {
+  const char* label;
+  std::vector<std::string> words;  ///< option word and configuration file
+  /// Entries the command reads, for the time per entry.
+  std::function<std::int64_t(const BenchBoard&)> entriesRead;
+  /// The baseline's moves; the command's outputs are there from a first run.
+  std::function<void(const BenchBoard&, ByteMoves&)> moves;
+  /// Host files and directories the command writes, for --outputs.
+  std::vector<std::string> outputs;
+};
+
+void ReadLists(const BenchBoard& board, int last, ByteMoves& moves) {
+  for (int area = 1; area <= last; ++area) moves.Read(board.lists[area - 1]);
+}
+
+/// Emptied and written anew, as INDEX does with the site's directory.
+void RewriteDirectory(const fs::path& dir, ByteMoves& moves) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) moves.Delete(file);
+  for (const fs::path& file : files) moves.Write(file, fs::file_size(file));
+}
+
+std::vector<BenchCommand> Commands() {
+  auto all = [](const BenchBoard& b) { return b.entries; };
+  auto listMaker = [](const char* list) {
+    return [list](const BenchBoard& b, ByteMoves& m) {
+      ReadLists(b, b.areas, m);
+      m.WriteThroughPart(b.dir / "PART.TMP", b.dir / list, fs::file_size(b.dir / list));
+    };
+  };
+  auto screen = [](const BenchBoard& b, int level, ByteMoves& m) {
+    ReadLists(b, b.areas, m);
+    fs::path file = b.Drive() / "TRIBBS" / "DISPLAY" / ("dirs" + std::to_string(level) + ".bbs");
+    m.Write(file, fs::file_size(file));
+  };
+  return {
+      {"MKLIST", {"MKLIST"}, all, listMaker("ALLFILES.TXT"), {"ALLFILES.TXT"}},
+      {"LASTUP", {"LASTUP"}, all, listMaker("NEWFILES.TXT"), {"NEWFILES.TXT"}},
+      {"HTMLLIST",
+       {"HTMLLIST"},
+       all,
+       [](const BenchBoard& b, ByteMoves& m) {
+         ReadLists(b, b.areas, m);
+         RewriteDirectory(b.Drive() / "WWW", m);
+       },
+       {"c/WWW"}},
+      {"HTMLLIST sysop",
+       {"HTMLLIST", "SYSOP.CFG"},
+       [](const BenchBoard& b) { return std::int64_t{b.areasWithFiles} * kEntriesPerArea; },
+       [](const BenchBoard& b, ByteMoves& m) {
+         ReadLists(b, b.areasWithFiles, m);
+         for (int area = 1; area <= b.areasWithFiles; ++area) m.ReadDir(b.AreaDir(area));
+         RewriteDirectory(b.Drive() / "WWWSYS", m);
+       },
+       {"c/WWWSYS"}},
+      {"SCREEN x5",
+       {"SCREEN"},
+       [](const BenchBoard& b) { return b.entries * static_cast<std::int64_t>(std::size(kScreenLevels)); },
+       [screen](const BenchBoard& b, ByteMoves& m) {
+         for (int level : kScreenLevels) screen(b, level, m);
+       },
+       {"c/TRIBBS/DISPLAY"}},
+      {"LOGON",
+       {"LOGON"},
+       all,
+       [screen](const BenchBoard& b, ByteMoves& m) {
+         m.Read(b.Drive() / "TRIBBS" / "NODE1" / "TRIBBS.SYS");
+         screen(b, kCallerLevel, m);
+       },
+       {"c/TRIBBS/DISPLAY"}},
+  };
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Row {
+  double seconds, baseline, ratio, usPerEntry;
+  long peakKb;
+};
+
+RunRequest ZetflRun(const Options& options, const BenchBoard& board, const BenchCommand& command) {
+  RunRequest run;
+  run.argv = {options.zetfl.string()};
+  run.argv.insert(run.argv.end(), command.words.begin(), command.words.end());
+  run.dir = board.dir;
+  run.extraEnv = {"ZETFL_DRIVE_C=" + board.Drive().string()};
+  if (options.inPane) run.output.clear();
+  return run;
+}
+
+void KeepOutputs(const Options& options, const BenchBoard& board, const BenchCommand& command) {
+  fs::path into = options.outputs / std::to_string(board.areas) / command.label;
+  fs::remove_all(into);
+  fs::create_directories(into);
+  for (const std::string& output : command.outputs)
+    fs::copy(board.dir / output, into / fs::path(output).filename(), fs::copy_options::recursive);
+  fs::copy(board.dir / "ZETERROR.LOG", into / "ZETERROR.LOG");
+  if (fs::exists(board.dir / "console.txt")) fs::rename(board.dir / "console.txt", into / "console.txt");
+}
+
+Row Measure(const Options& options, const BenchBoard& board, const BenchCommand& command) {
+  RunRequest zetfl = ZetflRun(options, board, command);
+  RunRequest first = zetfl;
+  if (!options.inPane) first.output = board.dir / "console.txt";
+  TimedRun(first);  // warms the page cache and leaves the outputs the baseline matches
+  if (!options.outputs.empty()) KeepOutputs(options, board, command);
+  fs::remove(board.dir / "console.txt");
+
+  ByteMoves moves;
+  command.moves(board, moves);
+  moves.Write(board.dir / "ZETERROR.LOG", fs::file_size(board.dir / "ZETERROR.LOG"));
+  fs::path plan = board.dir / "baseline.plan";
+  std::ofstream(plan) << moves.steps;
+  RunRequest baseline;
+  baseline.argv = {fs::read_symlink("/proc/self/exe").string(), "--baseline", plan.string()};
+  baseline.dir = board.dir;
+
+  std::vector<double> times, baselines, ratios;
+  long peak = 0;
+  for (int run = 0; run < options.runs; ++run) {
+    zet::bench::Measure m = TimedRun(zetfl);
+    zet::bench::Measure b = TimedRun(baseline);
+    times.push_back(m.seconds);
+    baselines.push_back(b.seconds);
+    ratios.push_back(m.seconds / b.seconds);
+    peak = std::max(peak, m.peakKb);
+  }
+  double seconds = Median(times);
+  return {seconds, Median(baselines), Median(ratios), seconds * 1e6 / double(command.entriesRead(board)), peak};
+}
+
+void BenchBoardSize(const Options& options, const fs::path& root, int areas, std::FILE* out) {
+  fs::path dir = root / ("board" + std::to_string(areas));
+  BenchBoard board = MakeBenchBoard(dir, areas);
+  std::fprintf(out, "\n%d areas x %d entries, %.1f MB of FILES.LST, %s, medians of %d runs\n", areas,
+               kEntriesPerArea, board.listBytes / 1e6, options.inPane ? "tmux 80x25" : "redirected",
+               options.runs);
+  std::fprintf(out, "%-16s %9s %10s %7s %9s %9s\n", "command", "time s", "baseline s", "ratio", "peak KB",
+               "us/entry");
+  std::fflush(out);
+  for (const BenchCommand& command : Commands()) {
+    Row row = Measure(options, board, command);
+    std::fprintf(out, "%-16s %9.3f %10.3f %7.2f %9ld %9.3f\n", command.label, row.seconds, row.baseline, row.ratio,
+                 row.peakKb, row.usPerEntry);
+    std::fflush(out);
+  }
+  fs::remove_all(dir);
+}
+
+std::vector<int> ParseSizes(const std::string& text) {
+  std::vector<int> sizes;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t comma = text.find(',', at);
+    sizes.push_back(std::stoi(text.substr(at, comma - at)));
+    at = comma == std::string::npos ? text.size() : comma + 1;
+  }
+  return sizes;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--terminal") options.terminal = true;
+    else if (arg == "--huge") options.sizes.push_back(10000);
+    else if (arg == "--sizes") options.sizes = ParseSizes(value());
+    else if (arg == "--runs") options.runs = std::max(1, std::stoi(value()));
+    else if (arg == "--zetfl") options.zetfl = fs::absolute(value());
+    else if (arg == "--outputs") options.outputs = fs::absolute(value());
+    else if (arg == "--report") options.report = value(), options.inPane = true;
+    else throw std::runtime_error("unknown option " + arg);
+  }
+  return options;
+}
+
+/// The same benchmark again inside a tmux pane, its table through a file.
+int RunOnTerminal(const Options& options, const fs::path& root) {
+  fs::path report = root / "report.txt";
+  std::vector<std::string> argv{fs::read_symlink("/proc/self/exe").string(), "--report", report.string(),
+                                "--runs", std::to_string(options.runs), "--zetfl", options.zetfl.string()};
+  std::string sizes;
+  for (int size : options.sizes) {
+    if (!sizes.empty()) sizes += ',';
+    sizes += std::to_string(size);
+  }
+  argv.insert(argv.end(), {"--sizes", sizes});
+  if (!options.outputs.empty()) argv.insert(argv.end(), {"--outputs", options.outputs.string()});
+  int code = RunInTmuxPane(root / "tmux", argv);
+  std::ifstream in(report);
+  std::printf("%s", std::string(std::istreambuf_iterator<char>(in), {}).c_str());
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--baseline") return CarryOut(argv[2]);
+  fs::path root;
+  try {
+    Options options = ParseOptions(argc, argv);
+    root = fs::temp_directory_path() / ("zetfl-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root);
+    int code = 0;
+    if (options.terminal) {
+      code = RunOnTerminal(options, root);
+    } else {
+      std::FILE* out = options.report.empty() ? stdout : std::fopen(options.report.c_str(), "w");
+      if (out == nullptr) throw std::runtime_error("cannot write " + options.report.string());
+      for (int areas : options.sizes) BenchBoardSize(options, root, areas, out);
+      if (out != stdout) std::fclose(out);
+    }
+    fs::remove_all(root);
+    return code;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "board_bench: %s\n", e.what());
+    if (std::FILE* report = argc > 2 && std::string(argv[1]) == "--report" ? std::fopen(argv[2], "a") : nullptr) {
+      std::fprintf(report, "board_bench: %s\n", e.what());  // the pane's own text is lost with it
+      std::fclose(report);
+    }
+    if (!root.empty()) fs::remove_all(root);
+    return 1;
+  }
+}

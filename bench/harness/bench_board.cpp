@@ -1,0 +1,68 @@
+#include "harness/bench_board.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "boardfixture/board_fixture.h"
+
+namespace zet::bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kInit =
+    "[INIT]\r\nBBS=Benchmark Board\r\nPATH=C:\\TRIBBS\\\r\nPATH2NOD=C:\\TRIBBS\\NODE1\\\r\n"
+    "DISPLAY=C:\\TRIBBS\\DISPLAY\\\r\n";
+
+constexpr const char* kIcons =
+    "IMGDEF=DEFAULT.GIF\r\nIMGTXT=TEXT.GIF\r\nIMGARC=ARCHIVE.GIF\r\nIMGIMG=IMAGE.GIF\r\nIMGMUS=MUSIC.GIF\r\n"
+    "TEXT=TXT,DOC\r\nARCHIVE=ZIP,ARJ,EXE,LZH,RAR\r\nIMAGE=GIF,JPG,PCX\r\nMUSIC=MOD,MID,S3M\r\n";
+
+void WriteConfigs(const BenchBoard& board) {
+  std::string screens = "[SCREEN]\r\n";
+  for (int level : kScreenLevels) screens += "SECLEVEL=" + std::to_string(level) + "\r\n";
+  std::ofstream(board.dir / "ZETFL.CFG", std::ios::binary)
+      << kInit << "[MKLIST]\r\nLISTFILE=ALLFILES.TXT\r\nAREA=*\r\n"
+      << "[LASTUP]\r\nLISTFILE=NEWFILES.TXT\r\nDATE=7\r\nAREA=*\r\n"
+      << "[HTMLLIST]\r\nINDEX=C:\\WWW\\\r\n" << kIcons << "AREA=*\r\n"
+      << screens << "[LOGON]\r\nSECLEVEL=@USER@\r\n";
+  std::ofstream(board.dir / "SYSOP.CFG", std::ios::binary)
+      << kInit << "[HTMLLIST]\r\nINDEX=C:\\WWWSYS\\\r\n" << kIcons
+      << "FORSYSOP=Y\r\nPATH2FIL=/files/\r\nAREA=1-" << board.areasWithFiles << "\r\n";
+  for (const char* icon : {"DEFAULT.GIF", "TEXT.GIF", "ARCHIVE.GIF", "IMAGE.GIF", "MUSIC.GIF"})
+    std::ofstream(board.dir / icon, std::ios::binary) << "GIF89a";
+}
+
+}  // namespace
+
+BenchBoard MakeBenchBoard(const fs::path& dir, int areas) {
+  BenchBoard board;
+  board.dir = dir;
+  board.areas = areas;
+  board.areasWithFiles = std::max(1, areas / 10);
+  fs::create_directories(dir);
+  std::string entries = std::to_string(kEntriesPerArea);
+  std::string description = "bbs C:\\TRIBBS\\\nusers 1\n"
+                            "dropfile C:\\TRIBBS\\NODE1\\\nuser 1\nname Bench Caller\nlevel " +
+                            std::to_string(kCallerLevel) + "\ngenerate " + std::to_string(board.areasWithFiles) +
+                            " areas " + entries + " entries\n";
+  if (areas > board.areasWithFiles)
+    description += "generate " + std::to_string(areas - board.areasWithFiles) + " areas " + entries +
+                   " entries no-files\n";
+  fixture::BoardSummary summary = fixture::BuildBoard(description, {{'C', board.Drive()}});
+  board.entries = summary.entries;
+  board.listBytes = summary.listBytes;
+  for (int area = 1; area <= areas; ++area) {
+    char name[16];
+    std::snprintf(name, sizeof name, "A%04d", area);
+    board.lists.push_back(board.Drive() / "GEN" / name / "FILES.LST");
+  }
+  for (const char* sub : {"WWW", "WWWSYS", "TRIBBS/DISPLAY"}) fs::create_directories(board.Drive() / sub);
+  WriteConfigs(board);
+  return board;
+}
+
+}  // namespace zet::bench

@@ -1,0 +1,31 @@
+#pragma once
+// The benchmark's boards: N generated areas of 1,000 entries each, the first
+// tenth with their files on disk (for the sysop links), a drop file, the
+// icons of the web site and one configuration for every command.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace zet::bench {
+
+struct BenchBoard {
+  std::filesystem::path dir;  ///< current directory of the runs; drive C: is dir/c
+  int areas = 0;
+  int areasWithFiles = 0;  ///< areas 1..areasWithFiles have their files on disk
+  std::int64_t entries = 0;
+  std::int64_t listBytes = 0;
+  /// Host paths of the areas' FILES.LST, by area number from 1.
+  std::vector<std::filesystem::path> lists;
+  std::filesystem::path AreaDir(int area) const { return lists[area - 1].parent_path(); }
+  std::filesystem::path Drive() const { return dir / "c"; }
+};
+
+inline constexpr int kEntriesPerArea = 1000;
+/// The levels of the SCREEN sections: one screen each.
+inline constexpr int kScreenLevels[] = {10, 20, 30, 40, 50};
+/// The caller's level in the drop file: LOGON writes dirs20.bbs.
+inline constexpr int kCallerLevel = 20;
+
+BenchBoard MakeBenchBoard(const std::filesystem::path& dir, int areas);
+
+}  // namespace zet::bench

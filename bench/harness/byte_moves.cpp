@@ -1,0 +1,91 @@
+#include "harness/byte_moves.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace zet::bench {
+
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
+
+bool ReadAll(const std::string& file, std::vector<char>& block) {
+  int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  ssize_t got;
+  while ((got = ::read(fd, block.data(), block.size())) > 0) {
+  }
+  ::close(fd);
+  return got == 0;
+}
+
+bool ListDir(const std::string& dir) {
+  DIR* stream = ::opendir(dir.c_str());
+  if (stream == nullptr) return false;
+  while (::readdir(stream) != nullptr) {
+  }
+  ::closedir(stream);
+  return true;
+}
+
+bool WriteAll(const std::string& file, std::uintmax_t size, const std::vector<char>& block) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  for (std::uintmax_t left = size; left > 0;) {
+    std::size_t n = left < block.size() ? static_cast<std::size_t>(left) : block.size();
+    if (::write(fd, block.data(), n) != static_cast<ssize_t>(n)) {
+      ::close(fd);
+      return false;
+    }
+    left -= n;
+  }
+  return ::close(fd) == 0;
+}
+
+}  // namespace
+
+void ByteMoves::Read(const std::filesystem::path& file) { steps += "read " + file.string() + "\n"; }
+
+void ByteMoves::ReadDir(const std::filesystem::path& dir) { steps += "readdir " + dir.string() + "\n"; }
+
+void ByteMoves::Write(const std::filesystem::path& file, std::uintmax_t size) {
+  steps += "write " + file.string() + " " + std::to_string(size) + "\n";
+}
+
+void ByteMoves::Delete(const std::filesystem::path& file) { steps += "delete " + file.string() + "\n"; }
+
+void ByteMoves::WriteThroughPart(const std::filesystem::path& part, const std::filesystem::path& list,
+                                 std::uintmax_t size) {
+  Write(part, size);
+  Read(part);
+  Delete(part);
+  Write(list, size);
+}
+
+int CarryOut(const std::filesystem::path& plan) {
+  std::ifstream in(plan);
+  std::vector<char> block(kBlock, 'x');
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string step, path;
+    std::uintmax_t size = 0;
+    words >> step >> path >> size;
+    bool done = step == "read"      ? ReadAll(path, block)
+                : step == "readdir" ? ListDir(path)
+                : step == "write"   ? WriteAll(path, size, block)
+                : step == "delete"  ? ::unlink(path.c_str()) == 0
+                                    : false;
+    if (!done) {
+      std::fprintf(stderr, "baseline step failed: %s\n", line.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace zet::bench

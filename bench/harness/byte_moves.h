@@ -1,0 +1,33 @@
+#pragma once
+// The baseline of a command: the least it must do with its bytes, as a plan
+// of file operations that a separate process carries out, so that process
+// start-up is counted on both sides.
+//
+// A plan is a text file, one step a line:
+//   read PATH         read the whole file
+//   readdir DIR       list the directory
+//   write PATH SIZE   create (replacing) the file with SIZE bytes
+//   delete PATH       remove the file
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zet::bench {
+
+struct ByteMoves {
+  std::string steps;
+  void Read(const std::filesystem::path& file);
+  void ReadDir(const std::filesystem::path& dir);
+  void Write(const std::filesystem::path& file, std::uintmax_t size);
+  void Delete(const std::filesystem::path& file);
+  /// What a list maker must do with its list: write the part, read it back,
+  /// delete it, replace the list.
+  void WriteThroughPart(const std::filesystem::path& part, const std::filesystem::path& list,
+                        std::uintmax_t size);
+};
+
+/// Carries out a plan file; 0 on success.
+int CarryOut(const std::filesystem::path& plan);
+
+}  // namespace zet::bench
