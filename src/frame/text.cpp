@@ -129,4 +129,18 @@ bool BitIsSet(std::string_view bits, int n) {
   return ((static_cast<unsigned char>(bits[index]) >> (n % 8)) & 1) != 0;
 }
 
+std::string ShowControls(std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) {
+      shown += c;
+      continue;
+    }
+    shown += '^';
+    shown += byte == 127 ? '?' : static_cast<char>(byte + 64);
+  }
+  return shown;
+}
+
 }  // namespace zet

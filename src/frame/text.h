@@ -37,4 +37,8 @@ std::int32_t NumberOrZero(std::string_view text);
 
 bool BitIsSet(std::string_view bits, int n);
 
+/// Control characters shown as ^X (^? for DEL), so that text from outside
+/// cannot steer a terminal that shows the run log.
+std::string ShowControls(std::string_view text);
+
 }  // namespace zet

@@ -1,32 +1,20 @@
 #include "html/index_dir.h"
 
-#include <filesystem>
-
 #include "config/config_reader.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
 #include "html/html_text.h"
+#include "html/index_guard.h"
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
-#include "platform/dos_path.h"
 
 namespace zet {
 
 namespace {
 
 inline constexpr std::size_t kCopyBlock = 8192;
-
-// Creating the target would empty the source when both are one file (a
-// FILE2ADD before any INDEX names its own source as target).
-bool SameFile(std::string_view source, std::string_view target) {
-  HostPath from = ResolveExisting(source);
-  HostPath to = ResolveExisting(target);
-  if (from.error != 0 || to.error != 0) return false;
-  std::error_code ignored;
-  return std::filesystem::equivalent(from.path, to.path, ignored);
-}
 
 std::string CopyNamed(std::string_view name, std::string_view targetName) {
   if (!FileExists(name)) {
@@ -44,6 +32,11 @@ std::string CopyNamed(std::string_view name, std::string_view targetName) {
 
 void CleanIndexDir(std::string_view directory) {
   LogLine(" ■ Cleanup start"_cp);
+  std::string holds = WhatIndexDirHolds(directory);
+  if (!holds.empty()) {
+    LogLine("  ! " + std::string(directory) + " holds " + holds + " : not cleaned");
+    return;
+  }
   for (const FoundFile& found : FindFiles(std::string(directory) + "*.*")) {
     std::string path = std::string(directory) + found.name;
     BinaryIn file;
@@ -64,6 +57,8 @@ std::string CopyImageToIndexDir(std::string_view name) { return CopyNamed(name, 
 
 void CopyFile(std::string_view source, std::string_view target) {
   BinaryIn in;
+  // Creating the target would empty the source when both are one file (a
+  // FILE2ADD before any INDEX names its own source as target).
   if (in.Open(source) != 0 || SameFile(source, target)) return;
   BinaryOut out;
   if (out.Create(target) != 0) return;

@@ -10,6 +10,7 @@
 #include "platform/dos_open.h"
 #include "platform/dos_path.h"
 #include "platform/host_facts.h"
+#include "platform/host_file.h"
 #include "platform/run_exit.h"
 
 namespace zet {
@@ -51,6 +52,12 @@ FileFacts StatFile(std::string_view dosPath) {
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return FileFacts{host.error, 0, {}};
   return HostFileFacts(host.path);
+}
+
+bool SameFile(std::string_view dosA, std::string_view dosB) {
+  HostPath a = ResolveExisting(dosA);
+  HostPath b = ResolveExisting(dosB);
+  return a.error == 0 && b.error == 0 && SameHostEntry(a.path, b.path);
 }
 
 std::string DosDirectoryPart(std::string_view dosPath) {

@@ -140,6 +140,8 @@ struct FileFacts {
   DosDateTime time;
 };
 FileFacts StatFile(std::string_view dosPath);
+/// Both DOS paths name one existing file or directory of the host.
+bool SameFile(std::string_view dosA, std::string_view dosB);
 
 /// Find first/next: the plain files matching a DOS wildcard ("DIR\*.*",
 /// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order;

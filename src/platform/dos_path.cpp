@@ -104,13 +104,13 @@ HostPath Resolve(std::string_view dosPath, bool forCreate) {
   return {host, 0};
 }
 
+}  // namespace
+
 bool IsDosNameChar(unsigned char c) {
   constexpr std::string_view kMarks = "!#$%&'()-@^_`{}~";
   return (c >= '0' && c <= '9') || IsAsciiLetter(static_cast<char>(c)) || c >= 128 ||
          kMarks.find(static_cast<char>(c)) != std::string_view::npos;
 }
-
-}  // namespace
 
 HostPath ResolveExisting(std::string_view dosPath) { return Resolve(dosPath, false); }
 

@@ -38,6 +38,8 @@ std::string HostToDos(std::string_view hostPath);
 /// program ran (an archiver, a user command): forget them.
 void ForgetDirectoryListings();
 
+/// A character DOS allows in a file name (the dot apart).
+bool IsDosNameChar(unsigned char c);
 /// Valid DOS 8.3 name (the only host names the program sees in searches).
 bool IsDos83Name(std::string_view name);
 

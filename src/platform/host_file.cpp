@@ -106,6 +106,12 @@ bool HostExists(const std::string& hostPath) {
   return ::stat(hostPath.c_str(), &facts) == 0;
 }
 
+bool SameHostEntry(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::int64_t ModifiedNs(const std::string& hostPath) {
   struct stat facts {};
   if (::stat(hostPath.c_str(), &facts) != 0) return -1;

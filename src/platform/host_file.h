@@ -41,6 +41,9 @@ OpenedFile OpenForCreate(const std::string& hostPath);
 int DosErrorOf(int hostError, int missing = 2);
 
 bool HostExists(const std::string& hostPath);
+/// Both host paths name one existing file or directory (links and case
+/// variants resolved by the system).
+bool SameHostEntry(const std::string& a, const std::string& b);
 /// Modification time in nanoseconds, -1 when the path does not exist.
 std::int64_t ModifiedNs(const std::string& hostPath);
 

@@ -1,5 +1,7 @@
 #include "screens/drop_file.h"
 
+#include <algorithm>
+
 #include "config/init_settings.h"
 #include "frame/console.h"
 #include "frame/display.h"
@@ -7,6 +9,7 @@
 #include "frame/run_log.h"
 #include "frame/text.h"
 #include "platform/dos_file.h"
+#include "platform/dos_path.h"
 #include "screens/screen_level.h"
 
 namespace zet {
@@ -40,13 +43,14 @@ DropFileCaller ReadDropFile() {
   caller.UserNumber = Whole16(lines[0]);
   caller.Name = lines[1];
   caller.LevelText = RemoveChar(lines[3], ' ');
-  LogLine("   Username :" + lines[1]);
-  LogLine("   Seclevel :" + lines[3]);
+  LogLine("   Username :" + ShowControls(lines[1]));
+  LogLine("   Seclevel :" + ShowControls(lines[3]));
   return caller;
 }
 
 bool NamesScreenInDisplayDirectory(const std::string& levelText) {
-  return levelText.find_first_of("\\/:") == std::string::npos && levelText.find("..") == std::string::npos;
+  auto nameChar = [](char c) { return c == '.' || IsDosNameChar(static_cast<unsigned char>(c)); };
+  return std::all_of(levelText.begin(), levelText.end(), nameChar) && levelText.find("..") == std::string::npos;
 }
 
 }  // namespace zet

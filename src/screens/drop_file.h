@@ -15,8 +15,9 @@ struct DropFileCaller {
 /// cannot be opened ends the run with exit code 2.
 DropFileCaller ReadDropFile();
 
-/// The level text names a screen file inside the display directory: no
-/// path separator, drive colon or "..".
+/// The level text names a screen file inside the display directory: only
+/// characters DOS allows in a file name (no separator, colon, wildcard,
+/// redirection, control character) and no "..".
 bool NamesScreenInDisplayDirectory(const std::string& levelText);
 
 }  // namespace zet

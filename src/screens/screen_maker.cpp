@@ -6,6 +6,7 @@
 #include "frame/display.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
+#include "frame/text.h"
 #include "platform/cp437.h"
 #include "screens/change_area_screen.h"
 #include "screens/drop_file.h"
@@ -21,7 +22,7 @@ void BuildCallerScreen() {
   DropFileCaller caller = ReadDropFile();
   // The level comes from outside: it may only name a file of the display directory.
   if (!NamesScreenInDisplayDirectory(caller.LevelText)) {
-    LogLine("  ! Seclevel " + caller.LevelText + " leads out of the display directory : no screen written");
+    LogLine("  ! Seclevel " + ShowControls(caller.LevelText) + " leads out of the display directory : no screen written");
     return;
   }
   BuildChangeAreaScreen(caller.LevelText, &caller);

@@ -75,5 +75,10 @@ TEST(BitIsSet, BitsCountFromTheLowestOfTheFirstByte) {
   EXPECT_TRUE(BitIsSet(std::string("\x00\x01", 2), 8));
 }
 
+TEST(ShowControls, ControlCharactersBecomeCaretLetters) {
+  EXPECT_EQ(ShowControls(std::string("20\x1b[2J\t\x7f\0x", 10)), "20^[[2J^I^?^@x");
+  EXPECT_EQ(ShowControls("Level 20 \xB3"), "Level 20 \xB3") << "CP437 text stays";
+}
+
 }  // namespace
 }  // namespace zet

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include "config/init_settings.h"
+#include "frame/run_state.h"
 #include "html/html_list.h"
+#include "html/index_guard.h"
+#include "platform/dos_path.h"
+#include "platform/environment.h"
 #include "in_temp_dir.h"
 
 namespace zet {
@@ -80,6 +85,29 @@ TEST_F(IndexDirTest, AnEmptyIndexCleansNothing) {
   EXPECT_TRUE(fs::exists(dir_ / "ZETFL.CFG"));
   EXPECT_FALSE(listMaker.ListOpened);
   EXPECT_EQ(listMaker.settings.ListFile, "");
+}
+
+// An INDEX that names one of the board's own directories would erase the
+// board's data, the configuration or the program: such a directory is left
+// as it is (the pages are still written into it).
+TEST_F(IndexDirTest, DirectoriesOfTheBoardAndTheProgramAreNeverCleaned) {
+  init.TriBBSPath = "BBS\\";
+  run.ConfigFileName = "CFG\\ZETFL.CFG";
+  for (const char* file : {"BBS/SYSDAT1.DAT", "BBS/MWORK/FAREA.DAT", "CFG/ZETFL.CFG", "ZETERROR.LOG"})
+    WriteBytes(dir_ / file, "kept");
+  for (const char* directory : {"BBS\\", "bbs\\mwork\\", "CFG\\", ".\\", ""}) {
+    CleanIndexDir(directory);
+    EXPECT_TRUE(fs::exists(dir_ / "BBS/SYSDAT1.DAT")) << directory;
+    EXPECT_TRUE(fs::exists(dir_ / "BBS/MWORK/FAREA.DAT")) << directory;
+    EXPECT_TRUE(fs::exists(dir_ / "CFG/ZETFL.CFG")) << directory;
+    EXPECT_TRUE(fs::exists(dir_ / "ZETERROR.LOG")) << directory;
+  }
+  EXPECT_EQ(WhatIndexDirHolds(HostToDos(OwnHostDirectory()) + "\\"), "the program's own files");
+  EXPECT_EQ(WhatIndexDirHolds("BBS\\MWORK\\"), "the board's data files");
+  fs::create_directory(dir_ / "SITE");
+  EXPECT_EQ(WhatIndexDirHolds("SITE\\"), "");
+  init.Reset();
+  run.Reset();
 }
 
 }  // namespace

@@ -131,8 +131,11 @@ TEST(LogonCommand, MissingDropFileEndsWithCodeTwo) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(board.Display("")), {}), 1);
 }
 
-TEST(LogonCommand, LevelNamingAPathOutsideTheDisplayWritesNoScreen) {
-  for (const char* level : {"..\\..\\TRIBBS\\X", "C:X", "/tmp/x"}) {
+// A level from the drop file that is no file name (a path, a wildcard, a
+// redirection, a control character) writes no screen, and its control
+// characters reach the run log only as ^X.
+TEST(LogonCommand, LevelThatIsNoFileNameWritesNoScreen) {
+  for (const char* level : {"..\\..\\TRIBBS\\X", "C:X", "/tmp/x", "10*", "1?", "<x>", "1|x", "2\x1b[2J"}) {
     ScreenBoard board;
     board.Build(Board(DropFile("2", level)));
     board.Configure(kLogonSection);
@@ -143,6 +146,7 @@ TEST(LogonCommand, LevelNamingAPathOutsideTheDisplayWritesNoScreen) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                             [](const std::string& l) { return l.starts_with("  ! Seclevel "); }))
         << level;
+    for (const std::string& line : log) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
   }
 }
 

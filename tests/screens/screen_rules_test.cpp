@@ -50,9 +50,10 @@ TEST(ScreenLevel, WholeNumbersOfSixteenBits) {
 }
 
 TEST(DropFile, LevelTextsThatLeaveTheDisplayDirectory) {
-  for (const char* bad : {"..\\X", "\\TMP\\X", "/TMP/X", "C:", "..", "1..2", "A\\B"})
+  for (const char* bad : {"..\\X", "\\TMP\\X", "/TMP/X", "C:", "..", "1..2", "A\\B", "10*", "1?", "<x>",
+                          "1|x", "1\x1b[2J", "1\t", "1\"", "1+2", "1,2", "1;2", "1=2", "[1]"})
     EXPECT_FALSE(NamesScreenInDisplayDirectory(bad)) << bad;
-  for (const char* good : {"20", "", "ALL", "1.2", "@USER@"})
+  for (const char* good : {"20", "", "ALL", "1.2", "@USER@", "-3", "LEVEL_10", "\x80"})
     EXPECT_TRUE(NamesScreenInDisplayDirectory(good)) << good;
 }
 
