@@ -60,8 +60,9 @@ void CompleteList() {
 }
 
 void MergeList(std::string_view bodyPart, std::string_view headPart, std::string_view listName) {
+  // Readers keep the previous list until this one is whole.
   BinaryOut list;
-  CheckDos(list.Create(listName));
+  CheckDos(list.Create(listName, Publish::Whole));
   CopyPart(headPart, list, " -Merge Header   : ");
   CopyPart(bodyPart, list, " -Merge List     : ");
   list.Close();

@@ -7,7 +7,7 @@
 #include "platform/dos_open.h"
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
-#include "platform/write_all.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -72,14 +72,14 @@ BinaryOut::~BinaryOut() = default;
 
 int BinaryOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  return impl_->target.Create(dosPath, mode);
+  return services.files->create(impl_->target, dosPath, mode);
 }
 
 bool BinaryOut::IsOpen() const { return impl_->target.IsOpen(); }
 
 std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  if (!WriteAll(impl_->target.Fd(), buffer, count)) {
+  if (!services.files->write(impl_->target.Fd(), buffer, count)) {
     impl_->target.Abandon();
     RunTimeError(dos_error::kWriteFault);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// The system clock and calendar, in local time (TZ honoured).
+// The system clock and calendar, in local time (TZ honoured), through the
+// installed clock service (see services.h).
 namespace zet {
 
 struct ClockTime {
@@ -10,9 +11,19 @@ struct CalendarDate {
   int weekday = 0;  ///< 0 Sunday .. 6 Saturday
 };
 
+struct ClockService {
+  ClockTime (*timeOfDay)();
+  CalendarDate (*today)();
+  /// Seconds on a clock that never jumps, for waits and timeouts.
+  double (*monotonicSeconds)();
+  void (*waitMilliseconds)(int ms);
+};
+
+/// The host's clock.
+extern const ClockService kHostClock;
+
 ClockTime TimeOfDay();
 CalendarDate Today();
-/// Seconds on a clock that never jumps, for waits and timeouts.
 double MonotonicSeconds();
 void WaitMilliseconds(int ms);
 

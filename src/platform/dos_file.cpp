@@ -12,10 +12,11 @@
 #include "platform/host_facts.h"
 #include "platform/host_file.h"
 #include "platform/run_exit.h"
+#include "platform/services.h"
 
 namespace zet {
 
-int EraseFile(std::string_view dosPath) {
+int HostEraseDos(std::string_view dosPath) {
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return host.error;
   std::string dir = HostParent(host.path);
@@ -25,7 +26,7 @@ int EraseFile(std::string_view dosPath) {
   return 0;
 }
 
-int RenameFile(std::string_view fromDos, std::string_view toDos) {
+int HostRenameDos(std::string_view fromDos, std::string_view toDos) {
   HostPath from = ResolveExisting(fromDos);
   if (from.error != 0) return from.error;
   HostPath to = ResolveForCreate(toDos);
@@ -48,7 +49,7 @@ bool CanOpenForReading(std::string_view dosPath) {
   return OpenDosFile(dosPath, OpenFor::Reading).error == 0;
 }
 
-FileFacts StatFile(std::string_view dosPath) {
+FileFacts HostStatDos(std::string_view dosPath) {
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return FileFacts{host.error, 0, {}};
   return HostFileFacts(host.path);
@@ -59,6 +60,16 @@ bool SameFile(std::string_view dosA, std::string_view dosB) {
   HostPath b = ResolveExisting(dosB);
   return a.error == 0 && b.error == 0 && SameHostEntry(a.path, b.path);
 }
+
+int EraseFile(std::string_view dosPath) { return services.files->erase(dosPath); }
+
+int RenameFile(std::string_view fromDos, std::string_view toDos) {
+  return services.files->rename(fromDos, toDos);
+}
+
+FileFacts StatFile(std::string_view dosPath) { return services.files->stat(dosPath); }
+
+std::vector<FoundFile> FindFiles(std::string_view dosPattern) { return services.files->find(dosPattern); }
 
 std::string DosDirectoryPart(std::string_view dosPath) {
   std::size_t end = dosPath.find_last_of("\\/:");

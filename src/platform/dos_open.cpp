@@ -2,13 +2,18 @@
 
 #include "platform/directory_cache.h"
 #include "platform/dos_path.h"
+#include "platform/services.h"
 
 namespace zet {
 
-OpenedFile OpenDosFile(std::string_view dosPath, OpenFor purpose) {
+OpenedFile HostOpenDos(std::string_view dosPath, OpenFor purpose) {
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return OpenedFile{UniqueFd(), host.error};
   return OpenExisting(host.path, purpose);
+}
+
+OpenedFile OpenDosFile(std::string_view dosPath, OpenFor purpose) {
+  return services.files->open(dosPath, purpose);
 }
 
 OpenedFile CreateDosFile(std::string_view dosPath) {

@@ -7,8 +7,10 @@
 
 namespace zet {
 
+/// Through the installed file service.
 OpenedFile OpenDosFile(std::string_view dosPath, OpenFor purpose);
-/// Creates the file, or empties the existing one of any case.
+/// Creates the file, or empties the existing one of any case (the host's
+/// create in place).
 OpenedFile CreateDosFile(std::string_view dosPath);
 
 }  // namespace zet

@@ -5,6 +5,7 @@
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
 #include "platform/dos_path.h"
+#include "platform/file_service.h"
 #include "platform/host_facts.h"
 #include "platform/host_file.h"
 
@@ -40,7 +41,7 @@ bool FieldsMatch(const std::string& pattern, const std::string& name) {
 
 }  // namespace
 
-std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
+std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {
   std::string_view pattern = TrimDosPath(dosPattern);
   std::string directory = DosDirectoryPart(pattern);
   HostPath dir = ResolveExisting(directory.empty() ? std::string_view(".") : std::string_view(directory));

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/run_exit.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -45,8 +46,6 @@ int DosErrorOf(int hostError, int missing) {
   }
 }
 
-namespace {
-
 // The sharing rule. On DOS the board's nodes open their data files with
 // sharing modes, and an open that the modes of another process forbid fails
 // with "access denied"; the readers then wait and try again. POSIX has no
@@ -60,7 +59,7 @@ namespace {
 // of this process never conflict, so the program never locks anything of
 // the board. The answer is a snapshot: a writer may lock the file a moment
 // after the test, as on DOS a node may open a file right after us.
-bool LockedByAnotherWriter(int fd) {
+bool LockedByAnotherWriter(int fd, const std::string&) {
   struct flock query {};
   query.l_type = F_RDLCK;
   query.l_whence = SEEK_SET;
@@ -69,6 +68,8 @@ bool LockedByAnotherWriter(int fd) {
   if (::fcntl(fd, F_GETLK, &query) != 0) return false;
   return query.l_type != F_UNLCK;
 }
+
+namespace {
 
 OpenedFile Failed(int dosError) { return OpenedFile{UniqueFd(), dosError}; }
 
@@ -84,7 +85,7 @@ OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
   struct stat facts {};
   if (::fstat(fd.Get(), &facts) != 0 || !S_ISREG(facts.st_mode))
     return Failed(dos_error::kAccessDenied);
-  if (LockedByAnotherWriter(fd.Get())) return Failed(dos_error::kAccessDenied);
+  if (services.files->lockedByAnother(fd.Get(), hostPath)) return Failed(dos_error::kAccessDenied);
   return OpenedFile{std::move(fd), 0};
 }
 
@@ -95,7 +96,7 @@ OpenedFile OpenForCreate(const std::string& hostPath) {
   struct stat facts {};
   if (::fstat(fd.Get(), &facts) != 0) return Failed(dos_error::kAccessDenied);
   if (S_ISREG(facts.st_mode)) {
-    if (LockedByAnotherWriter(fd.Get())) return Failed(dos_error::kAccessDenied);
+    if (services.files->lockedByAnother(fd.Get(), hostPath)) return Failed(dos_error::kAccessDenied);
     if (facts.st_size > 0 && ::ftruncate(fd.Get(), 0) != 0) return Failed(DosErrorOf(errno));
   }
   return OpenedFile{std::move(fd), 0};

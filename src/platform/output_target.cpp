@@ -30,8 +30,9 @@ constexpr std::string_view kWorkMark = ".zetfl-";
 // when nobody holds that lock and no process of that id runs (the writer may
 // be between its create and its lock, or in another pid namespace).
 std::string WorkName(std::string_view finalName) {
-  return "." + std::string(finalName) + std::string(kWorkMark) + std::to_string(::getpid()) + "-" +
-         std::to_string(publishState.workFiles++);
+  std::string name(1, '.');
+  name.append(finalName).append(kWorkMark).append(std::to_string(::getpid()));
+  return name.append("-").append(std::to_string(publishState.workFiles++));
 }
 
 bool IsLeftover(const std::string& dir, std::string_view name) {
@@ -92,6 +93,10 @@ void SyncDirectory(const std::string& dir) {
 }
 
 }  // namespace
+
+int HostCreateOutput(OutputTarget& target, std::string_view dosPath, Publish mode) {
+  return target.Create(dosPath, mode);
+}
 
 OutputTarget::~OutputTarget() { Abandon(); }
 

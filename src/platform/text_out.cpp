@@ -1,7 +1,7 @@
 #include "platform/dos_file.h"
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
-#include "platform/write_all.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -14,7 +14,7 @@ struct TextOut::Impl {
   std::string pending;
 
   void Flush() {
-    bool written = WriteAll(target.Fd(), pending.data(), pending.size());
+    bool written = services.files->write(target.Fd(), pending.data(), pending.size());
     pending.clear();
     if (!written) Fail();
   }
@@ -41,7 +41,7 @@ TextOut::~TextOut() {
 
 int TextOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  return impl_->target.Create(dosPath, mode);
+  return services.files->create(impl_->target, dosPath, mode);
 }
 
 int TextOut::Append(std::string_view dosPath) {

@@ -5,6 +5,7 @@
 #include "lists/list_merge.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
+#include "support/faulty_files.h"
 
 namespace zet {
 namespace {
@@ -44,6 +45,39 @@ TEST(ListMergeTest, AListThatCannotBeCreatedLeavesThePartsInPlace) {
   }
   EXPECT_TRUE(fs::exists(dir / "HEAD.TMP"));
   EXPECT_TRUE(fs::exists(dir / "BODY.TMP"));
+}
+
+TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "HEADLIST.TMP", std::string(kMergeBlock, 'h'));
+  test::WriteBytes(dir / "BODYLIST.TMP", std::string(2 * kMergeBlock, 'b'));
+  test::WriteBytes(dir / "LIST.TXT", "the previous list");
+  test::UsingFaultyFiles faults;
+  struct Case {
+    long writesBeforeFull;
+    const char* denied;
+    int code;
+  } cases[] = {
+      {1, "", 101},  // full during the body
+      {2, "", 101},  // full at its last block
+      {-1, "bodylist.tmp", 5},
+  };
+  for (const Case& c : cases) {
+    test::fileFaults = {};
+    test::fileFaults.writesBeforeFull = c.writesBeforeFull;
+    test::fileFaults.denied = {c.denied};
+    try {
+      MergeList((dir / "BODYLIST.TMP").string(), (dir / "HEADLIST.TMP").string(), (dir / "LIST.TXT").string());
+      FAIL() << "merged";
+    } catch (const RunExit& exit) {
+      EXPECT_EQ(exit.code, c.code);
+      EXPECT_TRUE(exit.runTimeError);
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "LIST.TXT"), "the previous list");
+    EXPECT_EQ(fs::file_size(dir / "HEADLIST.TMP"), kMergeBlock);
+    EXPECT_EQ(fs::file_size(dir / "BODYLIST.TMP"), 2 * kMergeBlock);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+  }
 }
 
 }  // namespace

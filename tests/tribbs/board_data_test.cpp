@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <thread>
 
 #include "boardfixture/board_fixture.h"
 #include "platform/clock.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
+#include "support/fake_clock.h"
+#include "support/faulty_files.h"
 
 namespace zet {
 namespace {
@@ -94,47 +94,43 @@ TEST_F(BoardDataTest, MissingDataFileEndsTheRunWithItsErrorNumber) {
   }
 }
 
-// A node of the board holding FAREA.DAT write-locked, in another process.
-class LockHolder {
- public:
-  LockHolder(const fs::path& file, const fs::path& ready, double seconds) {
-    std::string script = "import fcntl,sys,time\n"
-                         "f=open(sys.argv[1],'rb+')\n"
-                         "fcntl.lockf(f,fcntl.LOCK_EX)\n"
-                         "open(sys.argv[2],'w').close()\n"
-                         "time.sleep(float(sys.argv[3]))\n";
-    std::string command = "python3 -c " + test::ShellQuote(script) + " " + test::ShellQuote(file.string()) +
-                          " " + test::ShellQuote(ready.string()) + " " + std::to_string(seconds) + " >/dev/null 2>&1 &";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("python3 not started");
-    while (!fs::exists(ready)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-};
-
-// Loads area 1, then area 3 while FAREA.DAT is locked for `lockSeconds`;
-// returns how long the second load took.
-double SecondsToLoadWhileLocked(const fs::path& root, double lockSeconds) {
+// A node of the board holding FAREA.DAT write-locked for `lockSeconds` of
+// the fake clock, from the moment area 3 is asked for; returns how long the
+// load of area 3 took on that clock.
+double SecondsToLoadWhileLocked(double lockSeconds) {
   CountBoardFiles();
   LoadCurrentArea(1);
-  LockHolder hold(root / "c/TRIBBS/MWORK/FAREA.DAT", root / "ready", lockSeconds);
   double start = MonotonicSeconds();
+  test::fileFaults.locked = [start, lockSeconds](const std::string& hostPath) {
+    return hostPath.ends_with("FAREA.DAT") && MonotonicSeconds() - start < lockSeconds;
+  };
   LoadCurrentArea(3);
   return MonotonicSeconds() - start;
 }
 
-TEST_F(BoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
+class LockedBoardDataTest : public BoardDataTest {
+ protected:
+  test::UsingFakeClock clock_;
+  test::UsingFaultyFiles files_;
+};
+
+TEST_F(LockedBoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
   Build(kThreeAreas);
-  double waited = SecondsToLoadWhileLocked(dir_.path(), 3);
+  double waited = SecondsToLoadWhileLocked(3);
   EXPECT_EQ(board.area.Name.substr(0, 5), "Third");
-  EXPECT_GE(waited, 2.8);
-  EXPECT_LE(waited, 3.8);
+  EXPECT_DOUBLE_EQ(waited, 3.0);
 }
 
-TEST_F(BoardDataTest, ReaderGivesUpAfterTenSecondsAndThePreviousRecordStands) {
+TEST_F(LockedBoardDataTest, ReaderGivesUpAfterTenSecondsAndThePreviousRecordStands) {
   Build(kThreeAreas);
-  double waited = SecondsToLoadWhileLocked(dir_.path(), 11.5);
+  // Midnight passes during the wait: the time of day starts again at 0, the
+  // reader's clock does not.
+  test::SetFakeTimeOfDay(23, 59, 55);
+  double waited = SecondsToLoadWhileLocked(11.5);
   EXPECT_EQ(board.area.Name.substr(0, 9), "Public CD");
-  EXPECT_GE(waited, 9.9);
-  EXPECT_LE(waited, 11.0);
+  EXPECT_DOUBLE_EQ(waited, 10.0);
+  EXPECT_EQ(TimeOfDay().minute, 0);
+  EXPECT_EQ(Today().day, 25);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "platform/file_service.h"
+
+#include "platform/services.h"
+#include "platform/write_all.h"
+
+namespace zet {
+
+const FileService kHostFiles = {HostOpenDos,  HostCreateOutput, WriteAll,      HostStatDos,
+                                HostFindDos,  HostEraseDos,     HostRenameDos, LockedByAnotherWriter};
+
+PlatformServices services;
+
+}  // namespace zet

@@ -1,0 +1,58 @@
+#include "support/faulty_files.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/dos_name.h"
+#include "platform/services.h"
+
+namespace zet::test {
+
+FileFaults fileFaults;
+
+namespace {
+
+bool Denied(std::string_view dosPath) {
+  std::string_view path = TrimDosPath(dosPath);
+  std::size_t end = path.find_last_of("\\/:");
+  std::string name = DosUpper(end == std::string_view::npos ? path : path.substr(end + 1));
+  return std::ranges::any_of(fileFaults.denied, [&](const std::string& d) { return DosUpper(d) == name; });
+}
+
+OpenedFile FaultyOpen(std::string_view dosPath, OpenFor purpose) {
+  if (Denied(dosPath)) return OpenedFile{UniqueFd(), 5};
+  return kHostFiles.open(dosPath, purpose);
+}
+
+int FaultyCreate(OutputTarget& target, std::string_view dosPath, Publish mode) {
+  if (Denied(dosPath)) return 5;
+  return kHostFiles.create(target, dosPath, mode);
+}
+
+bool FaultyWrite(int fd, const void* data, std::size_t count) {
+  FileFaults& f = fileFaults;
+  if (f.writesBeforeFull >= 0 && f.writes++ >= f.writesBeforeFull) {
+    errno = ENOSPC;
+    return false;
+  }
+  return kHostFiles.write(fd, data, count);
+}
+
+bool FaultyLocked(int fd, const std::string& hostPath) {
+  if (fileFaults.locked && fileFaults.locked(hostPath)) return true;
+  return kHostFiles.lockedByAnother(fd, hostPath);
+}
+
+const FileService kFaultyFiles = {FaultyOpen,       FaultyCreate,      FaultyWrite,        kHostFiles.stat,
+                                  kHostFiles.find,  kHostFiles.erase,  kHostFiles.rename,  FaultyLocked};
+
+}  // namespace
+
+UsingFaultyFiles::UsingFaultyFiles() : previous_(services.files) {
+  fileFaults = {};
+  services.files = &kFaultyFiles;
+}
+
+UsingFaultyFiles::~UsingFaultyFiles() { services.files = previous_; }
+
+}  // namespace zet::test
