@@ -1,5 +1,7 @@
 #include "frame/startup.h"
 
+#include <optional>
+
 #include "config/config_reader.h"
 #include "config/init_settings.h"
 #include "frame/console.h"
@@ -9,12 +11,14 @@
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/product_description.h"
+#include "frame/port_options.h"
 #include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "frame/usage.h"
 #include "platform/environment.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal.h"
 #include "tribbs/board_data.h"
 
@@ -117,14 +121,35 @@ void ReportRunTimeError(int code) {
   ConsoleWriteLn("###Error> " + line);
 }
 
+// The port's own options answer on standard output, before any console,
+// configuration or run log.
+std::optional<int> ServePortOptions(const PortOptions& options) {
+  if (!options.unknown.empty()) {
+    WriteStandardError(run.ProgramName + ": unknown option " + options.unknown.front() + "; " +
+                       run.ProgramName + " --help lists the options\n");
+    return 1;
+  }
+  if (options.help) {
+    WriteStandardOutput(HelpText(run.ProgramName));
+    return 0;
+  }
+  if (options.version) {
+    WriteStandardOutput(std::string(kProductName) + " " + std::string(kProductVersion) + "\n");
+    return 0;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunProgram(const std::string& programPath, const std::vector<std::string>& words) {
   run.ProgramName = OwnProgramName(programPath);
+  SplitWords split = SplitPortOptions(words);
+  if (std::optional<int> served = ServePortOptions(split.options)) return *served;
   TerminalStart();
   int code = 0;
   try {
-    StartUp(words);
+    StartUp(split.positional);
   } catch (const RunExit& exit) {
     code = exit.code;
     if (exit.runTimeError) ReportRunTimeError(code);

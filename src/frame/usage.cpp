@@ -1,7 +1,5 @@
 #include "frame/usage.h"
 
-#include <string>
-
 #include "frame/console.h"
 #include "frame/created_at.h"
 #include "frame/errors.h"
@@ -9,28 +7,60 @@
 
 namespace zet {
 
+std::vector<std::string> UsageLines(const std::string& name) {
+  return {
+      "Zet FL V" + std::string(kProductVersion),
+      "",
+      std::string(kMakerCredit),
+      "",
+      "Usage   : " + name + " option path\\configfile",
+      "",
+      "Option can be one of the followings",
+      "",
+      " - MKLIST   Makes The Master Files List of The BBS",
+      " - HTMLLIST Makes The Master HTML Files List of The BBS",
+      " - LASTUP   Makes The Last Uploaded Files List",
+      " - SCREEN   Makes The DIRS???.BBS screen for Change Area function",
+      " - FILELST  Update and check your FILES.LST",
+      " - ALL      Makes all of the above list if section found in the .cfg",
+      " - EXECCMD  Exec a Command for files matching extention)",
+      " - LOGON    Makes The DIRS???.BBS screen for the on-line user",
+      "            Same thing as SCREEN except reading seclevel from drop file",
+      "",
+      "Example : " + name + " ALL MYFL.CFG",
+  };
+}
+
 void ShowUsage() {
-  const std::string& name = run.ProgramName;
-  ConsoleWriteLn("Zet FL V" + std::string(kProductVersion));
-  ConsoleWriteLn();
-  ConsoleWriteLn(kMakerCredit);
-  ConsoleWriteLn();
-  ConsoleWriteLn("Usage   : " + name + " option path\\configfile");
-  ConsoleWriteLn();
-  ConsoleWriteLn("Option can be one of the followings");
-  ConsoleWriteLn();
-  ConsoleWriteLn(" - MKLIST   Makes The Master Files List of The BBS");
-  ConsoleWriteLn(" - HTMLLIST Makes The Master HTML Files List of The BBS");
-  ConsoleWriteLn(" - LASTUP   Makes The Last Uploaded Files List");
-  ConsoleWriteLn(" - SCREEN   Makes The DIRS???.BBS screen for Change Area function");
-  ConsoleWriteLn(" - FILELST  Update and check your FILES.LST");
-  ConsoleWriteLn(" - ALL      Makes all of the above list if section found in the .cfg");
-  ConsoleWriteLn(" - EXECCMD  Exec a Command for files matching extention)");
-  ConsoleWriteLn(" - LOGON    Makes The DIRS???.BBS screen for the on-line user");
-  ConsoleWriteLn("            Same thing as SCREEN except reading seclevel from drop file");
-  ConsoleWriteLn();
-  ConsoleWriteLn("Example : " + name + " ALL MYFL.CFG");
+  for (const std::string& line : UsageLines(run.ProgramName)) ConsoleWriteLn(line);
   ExitWithCode(1);
+}
+
+std::string HelpText(const std::string& name) {
+  std::string text;
+  for (const std::string& line : UsageLines(name)) text += line + "\n";
+  text += R"(
+ - HELP     This usage text, once a configuration file is found
+ - ERRORS   The list of exit codes
+ - MAKEDIZ  Writes this program's own FILE_ID.DIZ
+
+Options of this port, never taken for an option word:
+ --help     This text
+ --version  The program's name and version
+
+On Linux every path is a DOS path. Each drive letter is a host directory
+named by ZETFL_DRIVE_<letter>: with ZETFL_DRIVE_C=/srv/bbs/c the path
+C:\TRIBBS\MWORK\FAREA.DAT is /srv/bbs/c/TRIBBS/MWORK/FAREA.DAT. A drive that
+is not set does not exist, except Z:, which is / unless ZETFL_DRIVE_Z says
+otherwise. Names are found in any letter case.
+
+Every run writes its run log ZETERROR.LOG in the current directory. The
+configuration file defaults to ZETFL.CFG there. Archivers run through the
+interpreter in COMSPEC, or through zetcmd beside this program when COMSPEC
+is unset. The configuration is described in zetfl.cfg(5), the rest in
+zetfl(1).
+)";
+  return text;
 }
 
 }  // namespace zet

@@ -35,24 +35,40 @@ std::string ShellQuote(const std::string& word) {
   return out + "'";
 }
 
-RunResult RunBuilt(const std::string& program, const std::vector<std::string>& words,
-                   const fs::path& cwd, const Environment& env) {
+namespace {
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& words, const fs::path& cwd,
+                     const Environment& env, bool errorsApart) {
   static std::atomic<int> serial{0};
   fs::path output = fs::temp_directory_path() / ("zetfl-run-" + std::to_string(std::random_device{}()) +
                                                  "-" + std::to_string(serial++));
   std::string command = "cd " + ShellQuote(cwd.string()) + " && env";
-  for (const auto& [name, value] : env) command += " " + ShellQuote(name + "=" + value);
-  command += " " + ShellQuote(BuiltProgram(program).string());
-  for (const std::string& word : words) command += " " + ShellQuote(word);
-  command += " </dev/null >" + ShellQuote(output.string() + ".out") + " 2>&1; echo $? >" +
-             ShellQuote(output.string() + ".rc");
+  for (const auto& [name, value] : env) command.append(" ").append(ShellQuote(name + "=" + value));
+  command.append(" ").append(ShellQuote(BuiltProgram(program).string()));
+  for (const std::string& word : words) command.append(" ").append(ShellQuote(word));
+  std::string errorsTo = errorsApart ? ShellQuote(output.string() + ".err") : "&1";
+  command.append(" </dev/null >").append(ShellQuote(output.string() + ".out"));
+  command.append(" 2>").append(errorsTo);
+  command.append("; echo $? >").append(ShellQuote(output.string() + ".rc"));
   if (std::system(command.c_str()) == -1) throw std::runtime_error("cannot start " + program);
   RunResult result;
   result.output = ReadBytes(output.string() + ".out");
   result.code = std::stoi(ReadBytes(output.string() + ".rc"));
-  fs::remove(output.string() + ".out");
-  fs::remove(output.string() + ".rc");
+  if (errorsApart) result.errors = ReadBytes(output.string() + ".err");
+  for (const char* suffix : {".out", ".err", ".rc"}) fs::remove(output.string() + suffix);
   return result;
+}
+
+}  // namespace
+
+RunResult RunBuilt(const std::string& program, const std::vector<std::string>& words,
+                   const fs::path& cwd, const Environment& env) {
+  return RunProgram(program, words, cwd, env, false);
+}
+
+RunResult RunBuiltApart(const std::string& program, const std::vector<std::string>& words,
+                        const fs::path& cwd, const Environment& env) {
+  return RunProgram(program, words, cwd, env, true);
 }
 
 std::string ReadBytes(const fs::path& file) {

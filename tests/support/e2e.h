@@ -23,7 +23,8 @@ class TempDir {
 
 struct RunResult {
   int code = -1;
-  std::string output;  ///< standard output and error together
+  std::string output;  ///< standard output and error together (RunBuiltApart: output only)
+  std::string errors;  ///< standard error, by RunBuiltApart
 };
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
@@ -32,6 +33,10 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 /// `cwd`, standard input empty, the extra environment set.
 RunResult RunBuilt(const std::string& program, const std::vector<std::string>& words,
                    const std::filesystem::path& cwd, const Environment& env = {});
+
+/// The same with standard error kept apart from standard output.
+RunResult RunBuiltApart(const std::string& program, const std::vector<std::string>& words,
+                        const std::filesystem::path& cwd, const Environment& env = {});
 
 std::filesystem::path BuiltProgram(const std::string& name);
 std::string ReadBytes(const std::filesystem::path& file);
