@@ -34,7 +34,8 @@ void ReadConfigLine() {
   std::string value = equals == std::string::npos ? line : line.substr(equals + 1);
   config.ConfigKey = RemoveChar(UpperCase(key), ' ');
   if (config.ConfigKey == "BBS") config.ConfigValue = value;
-  else if (config.ConfigKey == "EXECFCMD") config.ConfigValue = UpperCase(value);
+  // The operator's command keeps its case: on Linux "unzip -t" is not "UNZIP -T".
+  else if (config.ConfigKey == "EXECFCMD") config.ConfigValue = value;
   else config.ConfigValue = UpperCase(StripBlanks(value));
   config.ConfigLine = RemoveChar(line, ' ');
   if (!config.ConfigLine.empty() && config.ConfigLine[0] == ';') return;

@@ -4,6 +4,7 @@
 
 #include "config/init_settings.h"
 #include "filelst/filelst_command.h"
+#include "execcmd/exec_command.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -30,6 +31,7 @@ inline constexpr CommandEntry kCommands[] = {
     {"SCREEN", RunScreenMaker},
     {"LOGON", RunScreenMaker},
     {"FILELST", RunFileListCommand},
+    {"EXECCMD", RunExecCommand},
 };
 
 // The ALL sequence; each word must also be in kCommands.

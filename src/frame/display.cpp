@@ -118,17 +118,18 @@ void WriteAreaRowName(int area, std::string_view name) {
   ConsoleWrite(ZeroPad3(area) + std::string(" │ "_cp) + PadRight(name.substr(0, 41), 40));
 }
 
-void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes) {
+void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes,
+                  CountWidths widths) {
   WriteAreaRowName(area, name);
-  WriteAreaCounts(files, bytes);
+  WriteAreaCounts(files, bytes, widths);
 }
 
-void WriteAreaCounts(std::int64_t files, std::int64_t bytes) {
+void WriteAreaCounts(std::int64_t files, std::int64_t bytes, CountWidths widths) {
   int row = WhereY();
   GotoXY(49, row);
-  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(files), 9));
+  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(files), widths.first));
   GotoXY(61, row);
-  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(bytes), 13));
+  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(bytes), widths.second));
 }
 
 }  // namespace zet

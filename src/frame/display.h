@@ -34,11 +34,18 @@ void SaveScreen();
 void RestoreScreen();
 void ClosingScreen(std::string_view name, std::string_view version, std::string_view text);
 
+/// PadLeft widths of the two counts of an area row: files and bytes for the
+/// list makers, files seen and matched (8, 10) for EXECCMD.
+struct CountWidths {
+  int first = 9, second = 13;
+};
+
 /// The area's row of MainWindow on the cursor's row: ZeroPad3 number,
 /// " │ ", 41 characters of name (blank-padded), "│" + files in 10 at window
 /// column 49, "│" + bytes in 14 at 61, both with GroupThousands. Rewritten in
 /// place as the counts grow.
-void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes);
+void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes,
+                  CountWidths widths = {});
 /// Cursor to a new area row of MainWindow: the first one (`rowShown` still
 /// false, then set) at the top, each further one below the last.
 void StartAreaRowLine(bool& rowShown);
@@ -46,6 +53,6 @@ void StartAreaRowLine(bool& rowShown);
 /// characters of name, blank-padded; each command writes its counts after it.
 void WriteAreaRowName(int area, std::string_view name);
 /// Only the two counts of the row on the cursor's row: what changes per entry.
-void WriteAreaCounts(std::int64_t files, std::int64_t bytes);
+void WriteAreaCounts(std::int64_t files, std::int64_t bytes, CountWidths widths = {});
 
 }  // namespace zet

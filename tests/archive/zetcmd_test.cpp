@@ -63,6 +63,18 @@ TEST_F(ZetcmdTest, CommandLineAfterSlashC) {
   EXPECT_EQ(usage.end.exitCode, 1);
 }
 
+// An uploaded file named "-T" beside the batch must not turn the option -t
+// into -T; a file that begins with "-" is reached through its path.
+TEST_F(ZetcmdTest, OptionsStayAsWrittenBesideFilesOfTheSameName) {
+  fs::path uploads = C("files/uploads");
+  Script(root / "bin" / "showargs", "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done");
+  PathWith({root / "bin"});
+  test::WriteBytes(uploads / "-T", "");
+  test::WriteBytes(uploads / "a.zip", "");
+  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "C:", "CD \\FILES\\UPLOADS", "showargs -t A.ZIP .\\-T"}));
+  EXPECT_EQ(ran.output, "[-t]\n[a.zip]\n[" + (uploads / "-T").string() + "]\n");
+}
+
 TEST_F(ZetcmdTest, DrivesAndDirectoriesThatDoNotExist) {
   fs::create_directories(C("lists"));
   Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "Q:", "C:", "CD \\NOWHERE", "CD \\LISTS", "CD"}));

@@ -32,7 +32,7 @@ TEST_F(ConfigReaderTest, KeysAndValuesAsTheReaderDeliversThem) {
   } cases[] = {
       {" path = c:\\tribbs\\ ", "PATH", "C:\\TRIBBS\\"},
       {"bbs=  My Board ", "BBS", "  My Board "},
-      {"ExecFCmd=pkunzip -t", "EXECFCMD", "PKUNZIP -T"},
+      {"ExecFCmd=unzip -t %FILE%", "EXECFCMD", "unzip -t %FILE%"},  // keeps its case and blanks
       {"MaxDesc = 4 5", "MAXDESC", "45"},
       {"PATH=C:\\TRIBBS\\ ; main", "PATH", "C:\\TRIBBS\\;MAIN"},
       {"A=B=C", "A", "B=C"},

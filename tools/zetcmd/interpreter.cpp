@@ -58,9 +58,10 @@ Program Locate(const std::string& word) {
 
 /// A DOS path becomes its host path (of an existing file, or of one to be
 /// made); a bare name of an existing file takes the case it has on the host.
-/// Anything else, and what begins with "/", stays as written.
+/// Anything else, what begins with "/", and an option ("-t", even beside a
+/// file named "-T") stays as written.
 std::string HostArgument(const std::string& arg) {
-  if (arg.starts_with('/')) return arg;
+  if (arg.starts_with('/') || arg.starts_with('-')) return arg;
   if (arg.find('\\') != std::string::npos || HasDrive(arg)) {
     HostPath file = ResolveInSession(arg);
     if (file.error != 0) file = ResolveForCreate(SessionPath(arg));

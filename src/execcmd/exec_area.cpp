@@ -1,0 +1,74 @@
+#include "execcmd/exec_area.h"
+
+#include <string>
+
+#include "archive/archive_state.h"
+#include "archive/batch_file.h"
+#include "execcmd/exec_batch.h"
+#include "execcmd/exec_state.h"
+#include "filelst/area_walk.h"
+#include "filelst/directory_search.h"
+#include "frame/console.h"
+#include "frame/display.h"
+#include "frame/progress.h"
+#include "frame/run_log.h"
+#include "frame/text.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+ExecState executor;
+
+namespace {
+
+constexpr CountWidths kSeenMatched{8, 10};
+
+constexpr DirectorySearch kExecSearch{"  + Searching on HD for files", ExecDirectory, ExecFile};
+
+// One row per area, rewritten for every file.
+void ShowExecRow() {
+  if (executor.rowArea == executor.area) SelectMainWindow();
+  else StartAreaRowOfWalk();
+  executor.rowArea = executor.area;
+  WriteAreaRow(executor.area, board.area.Name, executor.seen, executor.matched, kSeenMatched);
+  rows.MainRow = WhereY();
+}
+
+}  // namespace
+
+void ExecArea(std::int32_t n) {
+  executor.area = n;
+  StatusMessage(std::string("■ Searching area : "_cp) + IntText(n));
+  LogLine("  + Creating Bat File");
+  TextOut& batch = StartBatch();
+  LogLine("  + Updating Bat File");
+  SearchAreaDirs(kExecSearch);
+  WriteBatchTail(batch, ProgramDosDirectory());
+  batch.Close();
+  LogLine("  + Executing Bat file");
+  RunBatch();
+}
+
+void ExecDirectory(std::string_view dir) {
+  WriteDirectoryBlock(archiving.batchFile, dir);
+  executor.seen = 0;
+  executor.matched = 0;
+}
+
+void ExecFile(std::string_view, std::string_view name) {
+  // Counted before the row is drawn, so that the row ends on the true counts.
+  if (IsListableName(StripBlanks(name))) {
+    ++executor.seen;
+    if (SpecMatches(executor.spec, name)) {
+      ++executor.matched;
+      archiving.batchFile.WriteLine(BuildCommandLine(executor.spec.commandTemplate, name));
+    }
+  }
+  ProcessingTick();
+  ConsoleWrite(" S:" + ZeroPad3(executor.seen));
+  StatusLine();
+  ShowExecRow();
+}
+
+}  // namespace zet

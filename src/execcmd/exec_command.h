@@ -1,0 +1,11 @@
+#pragma once
+// EXECCMD: the operator's command run for every matching file of the areas
+// named in the [EXECCMD] sections.
+namespace zet {
+
+void RunExecCommand();
+/// Every [EXECCMD] section: EXECFCMD sets the specification, each AREA line
+/// walks its areas with the specification in force.
+void ReadExecSection();
+
+}  // namespace zet

@@ -1,0 +1,33 @@
+#include "filelst/directory_search.h"
+
+#include <string>
+
+#include "frame/display.h"
+#include "frame/run_log.h"
+#include "platform/dos_file.h"
+#include "tribbs/area_directories.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+void SearchAreaDirs(const DirectorySearch& search) {
+  LogLine(search.heading);
+  for (const std::string& dir : AreaDirectories(board.area))
+    SearchDirectory(dir + "\\*.*", dir, search);
+}
+
+void SearchDirectory(std::string_view pattern, std::string_view dir, const DirectorySearch& search) {
+  LogLine("     Path = " + std::string(pattern));
+  SelectStatusWindow();
+  if (search.startDirectory != nullptr) search.startDirectory(dir);
+  for (const FoundFile& file : FindFiles(pattern)) search.visitFile(dir, file.name);
+}
+
+bool IsListableName(std::string_view name) {
+  std::size_t dot = name.find('.');
+  std::string_view base = name.substr(0, dot);
+  std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1, 3);
+  return name != "FILES.LST" && extension != "BAK" && base != "FILES";
+}
+
+}  // namespace zet

@@ -1,0 +1,26 @@
+#pragma once
+// The search of an area's directories for the files that lie there, shared
+// by FILELST and EXECCMD: each command is a row of what it does per file.
+#include <string_view>
+
+namespace zet {
+
+struct DirectorySearch {
+  /// Run-log line before the first directory.
+  std::string_view heading;
+  /// Before the files of a directory, after its "Path =" line; may be null.
+  void (*startDirectory)(std::string_view dir);
+  /// One plain file of the directory, in the order the search returns them.
+  void (*visitFile)(std::string_view dir, std::string_view name);
+};
+
+/// Every directory of the current area in order: SearchDirectory(dir +
+/// "\*.*", dir).
+void SearchAreaDirs(const DirectorySearch& search);
+/// The plain files matching the pattern, valid 8.3 names only.
+void SearchDirectory(std::string_view pattern, std::string_view dir, const DirectorySearch& search);
+/// Whether a file may appear in a list: not FILES.LST, no ".BAK" extension,
+/// no "FILES" before the dot.
+bool IsListableName(std::string_view name);
+
+}  // namespace zet
