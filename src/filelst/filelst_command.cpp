@@ -16,6 +16,15 @@ namespace zet {
 
 FileListState fileList;
 
+void FileListState::Reset() {
+  settings = {};
+  counts = {};
+  areaNumber = 0;
+  listCreated = false;
+  listedNames.clear();
+  reportedHidden.clear();
+}
+
 namespace {
 
 bool HasDrive(std::string_view path) { return path.find(':') != std::string_view::npos; }

@@ -2,6 +2,11 @@
 // The state of a running FILELST: its switches, kept across its sections,
 // and the counts of the area being reconciled.
 #include <cstdint>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "platform/dos_file.h"
 
 namespace zet {
 
@@ -26,7 +31,11 @@ struct FileListState {
   FileListSettings settings;
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
-  void Reset() { *this = FileListState{}; }
+  bool listCreated = false;     ///< the area's list was missing and made empty
+  TextOut newList;              ///< the list being rebuilt
+  std::unordered_set<std::string> listedNames;  ///< entry names of newList
+  std::set<std::string> reportedHidden;         ///< host files already reported
+  void Reset();
 };
 extern FileListState fileList;
 

@@ -1,15 +1,162 @@
 #include "filelst/reconcile_list.h"
 
+#include <optional>
+#include <string>
+
 #include "filelst/filelst_state.h"
 #include "filelst/list_row.h"
+#include "filelst/new_list.h"
+#include "filelst/unlisted_files.h"
+#include "frame/console.h"
 #include "frame/display.h"
+#include "frame/errors.h"
+#include "frame/file_helpers.h"
+#include "frame/progress.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "lists/files_lst.h"
+#include "platform/cp437.h"
+#include "platform/dos_name.h"
+#include "platform/dos_path.h"
+#include "tribbs/area_directories.h"
+#include "tribbs/board_data.h"
 
 namespace zet {
 
+namespace {
+
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
+  return first <= line.size() ? line.substr(first - 1, width) : std::string_view();
+}
+
+/// The entry's name as FindOnDisk takes it: columns 1-12 up to a double blank.
+std::string ListedName(std::string_view line) { return CutAtDoubleBlank(Columns(line, 1, 12)); }
+
+bool AnyDirectoryReadable() {
+  for (const std::string& dir : AreaDirectories(board.area))
+    if (DirectoryReadable(dir)) return true;
+  return false;
+}
+
+/// A missing list is made empty; false when it cannot be.
+bool CreateMissingList(const std::string& listPath) {
+  std::string shown = StripBlanks(listPath);
+  LogLine("   File " + shown + " non existant");
+  TextOut list;
+  int error = list.Create(listPath);
+  if (error != 0) {
+    LogLine("   File " + shown + " not created. Error Code : " + IntText(error));
+    return false;
+  }
+  list.Close();
+  LogLine("   File " + shown + " created");
+  fileList.listCreated = true;
+  return true;
+}
+
+/// A listed file that is still there: its line as it stays or is rewritten.
+std::string CheckedEntry(const std::string& line, const std::string& path) {
+  FileFacts disk = StatFile(path);
+  CheckDos(disk.error);
+  std::string diskDate = ListDateOf(disk.time);
+  bool dateDiffers = Columns(line, 23, 8) != diskDate;
+  bool sizeDiffers = NumberOrZero(Columns(line, 14, 8)) != disk.size;
+  const FileListSettings& s = fileList.settings;
+  if (!((dateDiffers && s.ChkDate) || (sizeDiffers && s.ChkSize))) return line;
+  if (dateDiffers) ++fileList.counts.dateChanged;
+  if (sizeDiffers) ++fileList.counts.sizeChanged;
+  if (DebugOn()) LogLine("==> ok..");
+  return PadRight(Columns(line, 1, 12), 12) + PadLeft(LongText(disk.size), 7) + " " + diskDate + " " +
+         std::string(Columns(line, 32, 50));
+}
+
+/// Rewrites the list from its backup; returns whether a line was read
+/// ahead that is the next entry (after a dropped entry's description).
+void RebuildFromBackup(const std::string& backupPath) {
+  TextIn backup;
+  CheckDos(backup.Open(backupPath));
+  std::string line;
+  bool lineWaiting = false;
+  while (lineWaiting || !backup.AtEnd()) {
+    if (!lineWaiting) line = backup.ReadLine();
+    lineWaiting = false;
+    if (IsContinuationLine(line)) {
+      WriteListLine(line);
+      continue;
+    }
+    ++fileList.counts.processed;
+    ProcessingTick();
+    ConsoleWrite(" F:" + ZeroPad3(fileList.counts.processed));
+    std::string name = ListedName(line);
+    if (std::optional<std::string> path = FindOnDisk(name)) {
+      WriteListLine(CheckedEntry(line, *path));
+      ShowListCounts();
+      continue;
+    }
+    std::string report = std::string("    ! File Not Found »» "_cp) + name;
+    if (!fileList.settings.ModLst) {
+      WriteListLine(line);
+      LogLine(report + " (Action = Nothing)");
+      continue;
+    }
+    LogLine(report + std::string(" (Action = «RIP»)"_cp));
+    ++fileList.counts.deletedFromList;
+    ShowListCounts();
+    while (!backup.AtEnd()) {
+      line = backup.ReadLine();
+      if (!IsContinuationLine(line)) {
+        lineWaiting = true;
+        break;
+      }
+    }
+  }
+  backup.Close();
+}
+
+void LogCounts() {
+  const ReconcileCounts& c = fileList.counts;
+  LogLine("   File processed         : " + IntText(c.processed));
+  LogLine("        Deleted From List : " + IntText(c.deletedFromList));
+  LogLine("        Deleted From HD   : " + IntText(c.deletedFromDisk));
+  LogLine("        Added to list     : " + IntText(c.addedToList));
+  LogLine("        Size changed      : " + IntText(c.sizeChanged));
+  LogLine("        Date changed      : " + IntText(c.dateChanged));
+}
+
+bool ListChanged() {
+  const ReconcileCounts& c = fileList.counts;
+  return c.deletedFromList + c.addedToList + c.sizeChanged + c.dateChanged != 0;
+}
+
+}  // namespace
+
+std::optional<std::string> FindOnDisk(std::string_view name) {
+  // A name DOS could not show is nowhere: a crafted list cannot reach
+  // outside the area's directories.
+  if (!IsDos83Name(DosUpper(TrimDosPath(name)))) return std::nullopt;
+  return FindInAreaDirectories(board.area, TrimDosPath(name), FileExists);
+}
+
 void ReconcileList() {
   fileList.counts = {};
+  fileList.listCreated = false;
   StatusLine();
   StartListRow();
+  const std::string& listPath = board.area.ListPath;
+  if (fileList.settings.SortOnly || listPath.find(':') == std::string::npos) return;
+  if (!AnyDirectoryReadable()) {
+    LogLine("  ! No directory of the area can be read : " + StripBlanks(listPath) + " left alone");
+    return;
+  }
+  if (!FileExists(listPath) && !CreateMissingList(listPath)) return;
+  std::string backupPath = BackupCopy(listPath);
+  OpenNewList(listPath);
+  RebuildFromBackup(backupPath);
+  SearchUnlistedFiles();
+  PublishNewList();
+  LogCounts();
+  if (!ListChanged()) DeleteBackup(listPath);
 }
 
 }  // namespace zet

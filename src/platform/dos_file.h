@@ -148,6 +148,13 @@ bool SameFile(std::string_view dosA, std::string_view dosB);
 /// nothing when the directory is missing.
 std::vector<FoundFile> FindFiles(std::string_view dosPattern);
 
+/// True for an existing directory whose names can be read.
+bool DirectoryReadable(std::string_view dosDirectory);
+/// The plain files of a directory that a search does not show: names that
+/// are not valid 8.3 names, and of names that differ only by case all but
+/// the one shown. Host spellings, in byte order.
+std::vector<std::string> HiddenFiles(std::string_view dosDirectory);
+
 /// Directory part of a DOS path, up to and including its last "\", "/" or ":".
 std::string DosDirectoryPart(std::string_view dosPath);
 

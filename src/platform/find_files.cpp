@@ -8,6 +8,7 @@
 #include "platform/file_service.h"
 #include "platform/host_facts.h"
 #include "platform/host_file.h"
+#include "platform/output_target.h"
 
 namespace zet {
 
@@ -40,6 +41,28 @@ bool FieldsMatch(const std::string& pattern, const std::string& name) {
 }
 
 }  // namespace
+
+bool DirectoryReadable(std::string_view dosDirectory) {
+  HostPath dir = ResolveExisting(TrimDosPath(dosDirectory));
+  return dir.error == 0 && ReadListing(dir.path).error == 0;
+}
+
+std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
+  HostPath dir = ResolveExisting(TrimDosPath(dosDirectory));
+  if (dir.error != 0) return {};
+  ListingLookup lookup = ReadListing(dir.path);
+  if (lookup.error != 0) return {};
+  std::vector<std::string> hidden;
+  for (const auto& [upper, twins] : lookup.listing->namesByUpper) {
+    bool valid = IsDos83Name(upper);
+    const std::string& shown = PickTwin(twins, upper);
+    for (const std::string& name : twins)
+      if ((!valid || name != shown) && !IsWorkFileName(name) && HostFileFacts(JoinHost(dir.path, name)).error == 0)
+        hidden.push_back(name);
+  }
+  std::sort(hidden.begin(), hidden.end());
+  return hidden;
+}
 
 std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {
   std::string_view pattern = TrimDosPath(dosPattern);

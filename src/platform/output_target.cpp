@@ -36,9 +36,8 @@ std::string WorkName(std::string_view finalName) {
 }
 
 bool IsLeftover(const std::string& dir, std::string_view name) {
-  if (!name.starts_with('.')) return false;
+  if (!IsWorkFileName(name)) return false;
   std::size_t mark = name.rfind(kWorkMark);
-  if (mark == std::string_view::npos) return false;
   long pid = ::strtol(std::string(name.substr(mark + kWorkMark.size())).c_str(), nullptr, 10);
   if (pid <= 0 || pid == ::getpid()) return false;
   if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) return false;
@@ -93,6 +92,10 @@ void SyncDirectory(const std::string& dir) {
 }
 
 }  // namespace
+
+bool IsWorkFileName(std::string_view hostName) {
+  return hostName.starts_with('.') && hostName.rfind(kWorkMark) != std::string_view::npos;
+}
 
 int HostCreateOutput(OutputTarget& target, std::string_view dosPath, Publish mode) {
   return target.Create(dosPath, mode);

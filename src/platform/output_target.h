@@ -14,6 +14,9 @@
 
 namespace zet {
 
+/// A work name of a whole output (of this run or a killed one).
+bool IsWorkFileName(std::string_view hostName);
+
 class OutputTarget {
  public:
   OutputTarget() = default;

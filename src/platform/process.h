@@ -60,6 +60,10 @@ std::string CurrentHostDirectory();
 /// 0 or a DOS error number.
 int ChangeHostDirectory(const std::string& hostPath);
 
+/// Files this process and the children it starts afterwards write cannot
+/// grow past `bytes`: a write beyond ends the writer (SIGXFSZ).
+void LimitFileSize(std::int64_t bytes);
+
 /// Memory the system can still give a child, in bytes.
 std::int64_t AvailableMemoryBytes();
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "archive/archive_fixture.h"
+#include "archive/test_archives.h"
 #include "archive/archive_list.h"
 #include "platform/cp437.h"
 
@@ -13,60 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FrontEnd;
+using test::Members;
 using test::Ran;
 using test::RunCaptured;
 
 const std::string kDiz = "Zet BBS master list\r\n 1,234 files listed\r\n";
 
-std::uint32_t Crc32(std::string_view bytes) {
-  std::uint32_t crc = 0xFFFFFFFF;
-  for (unsigned char byte : bytes) {
-    crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
-
-void Put(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-/// A RAR block: CRC16 | TYPE | FLAGS | SIZE | body.
-std::string RarBlock(int type, int flags, const std::string& body) {
-  std::string header;
-  Put(header, type, 1);
-  Put(header, flags, 2);
-  Put(header, 7 + body.size(), 2);
-  header += body;
-  std::string block;
-  Put(block, Crc32(header) & 0xFFFF, 2);
-  return block + header;
-}
-
-/// A stored (uncompressed) RAR archive, the only kind that can be made here.
-std::string StoredRar(const std::vector<std::pair<std::string, std::string>>& members) {
-  std::string rar("Rar!\x1A\x07\x00", 7);
-  std::string mainBody;
-  Put(mainBody, 0, 2);
-  Put(mainBody, 0, 4);
-  rar += RarBlock(0x73, 0, mainBody);
-  for (const auto& [name, data] : members) {
-    std::string body;
-    Put(body, data.size(), 4);
-    Put(body, data.size(), 4);
-    Put(body, 0, 1);
-    Put(body, Crc32(data), 4);
-    Put(body, (18u << 25) | (6u << 21) | (15u << 16) | (12u << 11), 4);  // 1998-06-15 12:00
-    Put(body, 20, 1);
-    Put(body, 0x30, 1);
-    Put(body, name.size(), 2);
-    Put(body, 0x20, 4);
-    rar += RarBlock(0x74, 0x8000, body + name) + data;
-  }
-  return rar + RarBlock(0x7B, 0x4000, "");
-}
-
-using Members = std::vector<std::pair<std::string, std::string>>;
 
 /// One archive kind: the extension, and the front-end with the command line
 /// the program writes to take FILE_ID.DIZ out (around the archive name).
@@ -101,23 +54,7 @@ class FrontEndsTest : public test::ArchiveTest {
     fs::path archive = C("arc") / (name + "." + Lower(extension));
     fs::path stage = root / ("stage-" + name);
     fs::create_directories(C("arc"));
-    std::vector<std::string> names;
-    for (const auto& [member, data] : members) {
-      test::WriteBytes(stage / member, data);
-      names.push_back(member);
-    }
-    std::vector<std::string> args;
-    if (extension == "RAR") test::WriteBytes(archive, StoredRar(members));
-    if (extension == "ZIP") args = {"zip", "-q", "-0"};
-    if (extension == "ARJ") args = {"arj", "a", "-y", "-m0"};
-    if (extension == "LZH") args = {"jlha", "az"};
-    if (!args.empty()) {
-      std::string tool = args[0];
-      args.erase(args.begin());
-      args.push_back(archive.string());
-      args.insert(args.end(), names.begin(), names.end());
-      Tool(tool, args, stage);
-    }
+    test::MakeArchive(extension, archive, stage, members);
     return "C:\\ARC\\" + name + "." + extension;
   }
 
@@ -197,6 +134,22 @@ TEST_F(FrontEndsTest, NoDescriptionLeftWhenTheArchiveHasNoneOrIsDamaged) {
 
     Ran missing = Extract(kind, "C:\\ARC\\NOSUCH." + kind.extension);
     EXPECT_NE(missing.end.exitCode, 0) << kind.frontEnd;
+    EXPECT_TRUE(DescriptionsLeft().empty()) << kind.frontEnd;
+  }
+}
+
+TEST_F(FrontEndsTest, DescriptionOverOneMegabyteIsRefused) {
+  const std::string megabyte(1024 * 1024, 'd');
+  for (const Kind& kind : kKinds) {
+    Ran taken = Extract(kind, MakeArchive(kind.extension, {{"FILE_ID.DIZ", megabyte}}));
+    EXPECT_EQ(taken.end.exitCode, 0) << kind.frontEnd << ": " << taken.output;
+    EXPECT_EQ(test::ReadBytes(work() / "FILE_ID.DIZ").size(), megabyte.size()) << kind.frontEnd;
+    fs::remove(work() / "FILE_ID.DIZ");
+
+    Ran refused = Extract(kind, MakeArchive(kind.extension, {{"FILE_ID.DIZ", megabyte + "d"}}));
+    EXPECT_NE(refused.end.exitCode, 0) << kind.frontEnd;
+    EXPECT_NE(refused.output.find("FILE_ID.DIZ is larger than 1 MB: not extracted"), std::string::npos)
+        << kind.frontEnd << ": " << refused.output;
     EXPECT_TRUE(DescriptionsLeft().empty()) << kind.frontEnd;
   }
 }

@@ -6,6 +6,7 @@
 #include "frame/text.h"
 #include "front_end.h"
 #include "platform/dos_path.h"
+#include "platform/process.h"
 #include "private_directory.h"
 
 namespace zet::frontend {
@@ -25,6 +26,21 @@ std::vector<std::string> Lines(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   return lines;
+}
+
+// A description is a few lines; a hostile upload may carry one of
+// gigabytes, which would fill the disk and the list.
+inline constexpr std::int64_t kLargestDescription = 1024 * 1024;
+
+/// The back-end cannot write more than one byte past the limit, and what
+/// passed the limit is refused.
+void LimitExtraction() { LimitFileSize(kLargestDescription + 1); }
+
+void RefuseOversized(const fs::path& directory, std::string_view wanted) {
+  std::error_code failed;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory, failed))
+    if (entry.is_regular_file(failed) && static_cast<std::int64_t>(entry.file_size(failed)) > kLargestDescription)
+      Refuse(UpperCase(wanted) + " is larger than 1 MB: not extracted");
 }
 
 std::string_view BaseName(std::string_view member) {
@@ -94,8 +110,11 @@ void ExtractFromZip(const std::string& hostArchive, std::string_view wanted) {
   std::size_t member = ChooseMember(names, wanted);
   if (member == kNoMember) Refuse("no " + std::string(wanted) + " in " + hostArchive);
   PrivateDirectory temporary;
-  if (RunBackEnd("unzip", {"-qq", "-o", "-j", hostArchive, ZipPattern(names[member]), "-d",
-                           temporary.Path().string()}) != 0)
+  LimitExtraction();
+  int result = RunBackEnd("unzip", {"-qq", "-o", "-j", hostArchive, ZipPattern(names[member]), "-d",
+                                    temporary.Path().string()});
+  RefuseOversized(temporary.Path(), wanted);
+  if (result != 0)
     Refuse("extraction of " + std::string(wanted) + " failed");
   PlaceExtracted(temporary.Path(), wanted);
 }
@@ -108,8 +127,11 @@ void ExtractWithUnar(const std::string& hostArchive, std::string_view wanted) {
   std::size_t member = ChooseMember(names, wanted);
   if (member == kNoMember) Refuse("no " + std::string(wanted) + " in " + hostArchive);
   PrivateDirectory temporary;
-  if (RunBackEnd("unar", {"-q", "-nr", "-D", "-f", "-o", temporary.Path().string(), "-i",
-                          hostArchive, std::to_string(member)}) != 0)
+  LimitExtraction();
+  int result = RunBackEnd("unar", {"-q", "-nr", "-D", "-f", "-o", temporary.Path().string(), "-i",
+                                   hostArchive, std::to_string(member)});
+  RefuseOversized(temporary.Path(), wanted);
+  if (result != 0)
     Refuse("extraction of " + std::string(wanted) + " failed");
   PlaceExtracted(temporary.Path(), wanted);
 }

@@ -1,0 +1,100 @@
+#include "filelst/unlisted_files.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "filelst/describe_file.h"
+#include "filelst/directory_search.h"
+#include "filelst/filelst_state.h"
+#include "filelst/list_row.h"
+#include "filelst/new_list.h"
+#include "frame/console.h"
+#include "frame/errors.h"
+#include "frame/progress.h"
+#include "frame/run_log.h"
+#include "frame/text.h"
+#include "platform/dos_file.h"
+#include "platform/dos_name.h"
+#include "platform/dos_path.h"
+#include "tribbs/area_directories.h"
+
+namespace zet {
+
+namespace {
+
+int directoryCounter = 0;
+/// Names of this directory shown for two host files that differ by case.
+std::set<std::string> twinNames;
+
+void ReportOnce(const std::string& where, std::string_view why) {
+  if (fileList.reportedHidden.insert(where).second) LogLine("  ! " + where + std::string(why));
+}
+
+// Host files DOS could not tell apart or show are never added or erased;
+// the operator hears once why they are missing from the list.
+void StartListDirectory(std::string_view dir) {
+  directoryCounter = 0;
+  twinNames.clear();
+  for (const std::string& name : HiddenFiles(dir)) {
+    std::string upper = DosUpper(name);
+    if (!IsDos83Name(upper)) {
+      ReportOnce(InDirectory(dir, name), " : not a DOS name, left alone");
+      continue;
+    }
+    twinNames.insert(upper);
+    ReportOnce(InDirectory(dir, name), " : another name differs only by case, both left alone");
+  }
+}
+
+void VisitListFile(std::string_view dir, std::string_view name) {
+  ProcessingTick();
+  ConsoleWrite(" S:" + ZeroPad3(directoryCounter));
+  ++directoryCounter;
+  if (twinNames.contains(std::string(name))) return;
+  if (!IsListableName(name) || IsInList(name)) return;
+  std::string shown(name);
+  if (fileList.settings.Add2Lst) {
+    LogLine("     file =" + shown + " not found in list, added in list");
+    AddListEntry(dir, name);
+  } else if (!fileList.listCreated) {
+    LogLine("     file =" + shown + " not found in list, removed from hd");
+    EraseFromDisk(dir, name);
+  }
+}
+
+constexpr DirectorySearch kListSearch{"  + Searching on HD for files not in FILES.LST", StartListDirectory,
+                                      VisitListFile};
+
+}  // namespace
+
+void SearchUnlistedFiles() {
+  // A list that had to be created names nothing: erasing what it does not
+  // name would empty the area.
+  if (fileList.listCreated && !fileList.settings.Add2Lst)
+    LogLine("  ! The list was missing : files not in it are kept on disk");
+  SearchAreaDirs(kListSearch);
+}
+
+void AddListEntry(std::string_view dir, std::string_view name) {
+  ++fileList.counts.addedToList;
+  ShowListCounts();
+  std::string path = InDirectory(dir, name);
+  FileFacts facts = StatFile(path);
+  CheckDos(facts.error);
+  std::string head = PadRight(StripBlanks(name), 11) + " " + PadLeft(LongText(facts.size), 7) + " " +
+                     ListDateOf(facts.time) + " ";
+  std::vector<std::string> texts = DescribeFile(path);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    WriteListLine((i == 0 ? head : std::string(31, ' ')) + texts[i]);
+}
+
+void EraseFromDisk(std::string_view dir, std::string_view name) {
+  std::string path = InDirectory(dir, name);
+  if (!CanOpenForReading(path)) return;
+  CheckDos(EraseFile(path));
+  ++fileList.counts.deletedFromDisk;
+  ShowListCounts();
+}
+
+}  // namespace zet
