@@ -1,5 +1,7 @@
 #include "html/html_text.h"
 
+#include <cctype>
+
 namespace zet {
 
 std::string ToUrlPath(std::string_view text) {
@@ -11,11 +13,28 @@ std::string ToUrlPath(std::string_view text) {
   return out;
 }
 
-std::string ToUrlFile(std::string_view text) {
-  std::string out = ToUrlPath(text);
-  for (char& c : out)
+std::string ToUrlSlashes(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '\\') c = '/';
     if (c == ':') c = '|';
+  }
   return out;
+}
+
+std::string ToUrlFile(std::string_view text) { return ToUrlSlashes(ToUrlPath(text)); }
+
+std::string FileUrl(std::string_view hostPath) {
+  constexpr std::string_view kKept = "/-._~";
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (char c : hostPath) {
+    auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 && byte < 128) url += c;
+    else if (kKept.find(c) != std::string_view::npos) url += c;
+    else url.append({'%', kHex[byte >> 4], kHex[byte & 15]});
+  }
+  return url;
 }
 
 std::string HtmlText(std::string_view text) {

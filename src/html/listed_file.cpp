@@ -29,10 +29,14 @@ std::string WithoutDrive(std::string_view location) {
   return std::string(location);
 }
 
+// The file as the host spells it, so that a web server on a case-sensitive
+// file system serves the link; a board whose host names are lower case gets
+// the links it always had. Without PATH2FIL the link is a file:// URL a
+// browser on this host opens.
 std::string FileLink(const std::string& location) {
   const ListSettings& s = listMaker.settings;
-  if (s.Path2Fil.empty()) return "FILE:///" + ToUrlFile(location);
-  return ToUrlPath(s.Path2Fil) + ToUrlFile(WithoutDrive(location));
+  if (s.Path2Fil.empty()) return FileUrl(ResolveExisting(location).path);
+  return ToUrlPath(s.Path2Fil) + ToUrlSlashes(WithoutDrive(HostSpelling(location)));
 }
 
 }  // namespace

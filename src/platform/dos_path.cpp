@@ -116,6 +116,33 @@ HostPath ResolveExisting(std::string_view dosPath) { return Resolve(dosPath, fal
 
 HostPath ResolveForCreate(std::string_view dosPath) { return Resolve(dosPath, true); }
 
+std::string HostSpelling(std::string_view dosPath) {
+  HostPath host = ResolveExisting(dosPath);
+  if (host.error != 0) return {};
+  std::string spelt(TrimDosPath(dosPath));
+  struct Span {
+    std::size_t at, size;
+  };
+  std::vector<Span> names;
+  for (std::size_t at = spelt.size() >= 2 && spelt[1] == ':' ? 2 : 0; at < spelt.size();) {
+    std::size_t end = at;
+    while (end < spelt.size() && !IsDosSeparator(spelt[end])) ++end;
+    std::string_view name(spelt.data() + at, end - at);
+    if (name == "." || name == "..") return spelt;
+    if (!name.empty()) names.push_back({at, end - at});
+    at = end + 1;
+  }
+  // The host path ends in the same names, in the same order.
+  std::string_view rest = host.path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    std::size_t slash = rest.rfind('/');
+    if (slash == std::string_view::npos) return spelt;
+    spelt.replace(name->at, name->size, rest.substr(slash + 1));
+    rest = rest.substr(0, slash);
+  }
+  return spelt;
+}
+
 std::string HostToDos(std::string_view hostPath) {
   std::string path = NormalHost(hostPath);
   char letter = 0;

@@ -30,6 +30,12 @@ HostPath ResolveExisting(std::string_view dosPath);
 /// component is an existing name of any case, or the name as formed.
 HostPath ResolveForCreate(std::string_view dosPath);
 
+/// An existing DOS path with each of its names as the host spells it
+/// ("C:\FILES\UTIL\ARJ.EXE" for the host's files/util/arj.exe gives
+/// "C:\files\util\arj.exe"), drive and separators as written; empty when
+/// it does not exist. A path climbing with ".." is given back as written.
+std::string HostSpelling(std::string_view dosPath);
+
 /// The DOS form of a host path: under the drive whose mapped directory is
 /// the longest prefix, else under Z:.
 std::string HostToDos(std::string_view hostPath);

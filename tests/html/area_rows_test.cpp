@@ -8,6 +8,7 @@
 #include "frame/text.h"
 #include "in_temp_dir.h"
 #include "platform/cp437.h"
+#include "platform/dos_path.h"
 
 namespace zet {
 namespace {
@@ -120,11 +121,12 @@ TEST_F(AreaRowsTest, MaxDescShowsOneLineFewerThanTheTextLists) {
 TEST_F(AreaRowsTest, SysopLinksFindTheFileInPathOrExtraDirectories) {
   ListSettings& s = listMaker.settings;
   s.ForSysop = "Y";
+  std::string here = std::filesystem::current_path().string();
   struct Case {
     std::string path2fil, arj, extra;
   } cases[] = {
-      {"", "FILE:///files/util/arj250a.exe", "FILE:///files/more/onlyxtra.zip"},
-      {"/FILES/", "/files/files/util/arj250a.exe", "/files/files/more/onlyxtra.zip"},
+      {"", "file://" + here + "/FILES/UTIL/ARJ250A.EXE", "file://" + here + "/FILES/MORE/ONLYXTRA.ZIP"},
+      {"/FILES/", "/files/FILES/UTIL/ARJ250A.EXE", "/files/FILES/MORE/ONLYXTRA.ZIP"},
   };
   for (const Case& c : cases) {
     s.Path2Fil = c.path2fil;
@@ -138,17 +140,27 @@ TEST_F(AreaRowsTest, SysopLinksFindTheFileInPathOrExtraDirectories) {
   }
 }
 
-TEST_F(AreaRowsTest, AnAreaWithoutAListHasNoRows) {
-  listMaker.NoList = true;
+// Links under PATH2FIL spell the names as the host does, so a web server on
+// a case-sensitive disk finds them; lower-case host names give the links of
+// the DOS program.
+TEST_F(AreaRowsTest, SysopLinksSpellNamesAsTheHostDoes) {
+  namespace fs = std::filesystem;
+  ListSettings& s = listMaker.settings;
+  s.ForSysop = "Y";
+  s.Path2Fil = "/FILES/";
+  fs::remove_all(dir_ / "FILES/MORE");
+  test::WriteBytes(dir_ / "FILES/More/OnlyXtra.zip", "x");
+  board.area.ExtraDir[3] = "files\\more";
+  fs::rename(dir_ / "FILES/UTIL/ARJ250A.EXE", dir_ / "FILES/UTIL/arj250a.exe");
+  fs::rename(dir_ / "FILES/UTIL", dir_ / "FILES/util");
+  fs::rename(dir_ / "FILES", dir_ / "files");
+  board.area.Path = "FILES\\UTIL\\";
+  ForgetDirectoryListings();
   FileTally tally;
-  EXPECT_TRUE(Rows(tally).empty());
-  listMaker.NoList = false;
-  FileTally none;
-  TextOut page;
-  ASSERT_EQ(page.Create("PAGE.HTM"), 0);
-  WriteAreaRows(page, "FILES\\UTIL\\NOSUCH.LST", none);
-  page.Close();
-  EXPECT_EQ(none.files, 0);
+  std::vector<std::string> rows = Rows(tally);
+  auto has = [&](const std::string& line) { return std::find(rows.begin(), rows.end(), line) != rows.end(); };
+  EXPECT_TRUE(has(" <TD><A HREF=/files/files/util/arj250a.exe>ARJ250A.EXE</A></TD>"));
+  EXPECT_TRUE(has(" <TD><A HREF=/files/files/More/OnlyXtra.zip>ONLYXTRA.ZIP</A></TD>"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // line by line from the page layouts: index page, one page per area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <regex>
@@ -62,6 +63,7 @@ struct SiteOptions {
   std::vector<std::string> header, footer;
   bool forSysop = false;
   std::string path2fil;  ///< as the pages write it: "/files/"
+  std::string driveC;    ///< host directory of C:, for file:// links without PATH2FIL
   int maxDesc = 0;
 };
 
@@ -99,22 +101,16 @@ inline std::string BodyLine(const SiteOptions& o) {
   return o.background.empty() ? "<BODY>" : "<BODY BACKGROUND=" + o.background + ">";
 }
 
-inline std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == '\\') c = '/';
-    if (c == ':') c = '|';
-  }
-  return text;
-}
-
 inline std::string FileCell(const SiteArea& a, const SiteEntry& e, const SiteOptions& o) {
   if (!o.forSysop) return " <TD>" + e.name + "</TD>";
   if (e.where == Where::Missing) return " <TD>" + e.name + "<BR>File Not found in path</TD>";
   std::string dir = e.where == Where::Path ? a.path : a.ExtraDir();
   if (dir.back() != '\\') dir += '\\';
   std::string location = dir + e.name;
-  std::string href = o.path2fil.empty() ? "FILE:///" + Lower(location) : o.path2fil + Lower(location.substr(3));
+  // The test board's host names are spelt as its DOS names.
+  std::string below = location.substr(3);
+  std::replace(below.begin(), below.end(), '\\', '/');
+  std::string href = o.path2fil.empty() ? "file://" + o.driveC + "/" + below : o.path2fil + below;
   return " <TD><A HREF=" + href + ">" + e.name + "</A></TD>";
 }
 

@@ -18,6 +18,13 @@ TEST(ReferenceForms, LowerCaseSlashesAndBars) {
   EXPECT_EQ(ToUrlFile("\x8E" "B.GIF"), "\x8E" "b.gif");
 }
 
+TEST(ReferenceForms, HostSpeltLocationsKeepTheirCase) {
+  EXPECT_EQ(ToUrlSlashes("FILES\\Util\\A:B.ZIP"), "FILES/Util/A|B.ZIP");
+  EXPECT_EQ(FileUrl("/srv/bbs/c/FILES/UTIL/ARJ250A.EXE"), "file:///srv/bbs/c/FILES/UTIL/ARJ250A.EXE");
+  EXPECT_EQ(FileUrl("/srv/my bbs/A#B%C.ZIP"), "file:///srv/my%20bbs/A%23B%25C.ZIP");
+  EXPECT_EQ(FileUrl("/x/\x8E<&>.ZIP"), "file:///x/%8E%3C%26%3E.ZIP");
+}
+
 TEST(PageText, MarkupCharactersBecomeReferences) {
   EXPECT_EQ(HtmlText("Tom & Jerry <b>"), "Tom &amp; Jerry &lt;b&gt;");
   EXPECT_EQ(HtmlText(std::string("AREA\0\0", 6)), "AREA  ");

@@ -120,10 +120,8 @@ TEST_F(BrowserTest, TheDemoSiteInChromium) {
   const SampleArea& images = areas[4];
   int row = 0;
   for (const auto& [name, size] : images.files) {
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::regex cells("<td align=\"center\">" + std::to_string(++row) + "</td>\\s*<td align=\"center\"><img src=\"" +
-                     IconOf(name) + "\"></td>\\s*<td><a href=\"/files/cdrom/images/" + RegexQuoted(lower) +
+                     IconOf(name) + "\"></td>\\s*<td><a href=\"/files/CDROM/IMAGES/" + RegexQuoted(name) +
                      "\">" + RegexQuoted(name) + "</a></td>\\s*<td align=\"right\">" + GroupThousands(size) +
                      "</td>");
     EXPECT_TRUE(std::regex_search(page, cells)) << name << "\n" << page;

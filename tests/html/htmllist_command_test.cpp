@@ -110,6 +110,7 @@ TEST_F(HtmlListTest, PagesOfTwoSectionsLineByLine) {
     SiteOptions second;
     second.credits = credits;
     second.forSysop = true;
+    second.driveC = C("").parent_path().string();
     for (SiteEntry& e : site_[0].entries) e.icon.clear();
     ExpectPage(C("SITE2/INDEX.HTM"), ExpectedIndex(site_, {1}, second));
     ExpectPage(C("SITE2/farea001.htm"), ExpectedAreaPage(site_[0], second));
