@@ -9,6 +9,7 @@
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
+#include "frame/run_state.h"
 #include "platform/environment.h"
 
 namespace zet {
@@ -31,7 +32,7 @@ TextOut& StartBatch() {
   batch.Close();
   CheckDos(batch.Create(kBatchName));
   batch.WriteLine("@ECHO OFF");
-  batch.WriteLine("Rem Created by ZetFL");
+  batch.WriteLine("Rem Created by " + std::string(run.Product.name));
   return batch;
 }
 

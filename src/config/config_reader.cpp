@@ -1,5 +1,7 @@
 #include "config/config_reader.h"
 
+#include <algorithm>
+
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/errors.h"
@@ -26,6 +28,20 @@ void CloseConfigFile() { config.ConfigFile.Close(); }
 
 bool ConfigAtEnd() { return !config.ConfigFile.IsOpen() || config.ConfigFile.AtEnd(); }
 
+namespace {
+
+bool Names(std::span<const std::string_view> keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string ValueOf(std::string_view key, const std::string& value) {
+  const ValueRule& rule = config.Values;
+  if (Names(rule.asWritten, key)) return value;
+  return rule.normaliseOthers ? UpperCase(StripBlanks(value)) : value;
+}
+
+}  // namespace
+
 void ReadConfigLine() {
   if (ConfigAtEnd()) return;
   std::string line = config.ConfigFile.ReadLine();
@@ -33,10 +49,7 @@ void ReadConfigLine() {
   std::string key = equals == std::string::npos ? std::string() : line.substr(0, equals);
   std::string value = equals == std::string::npos ? line : line.substr(equals + 1);
   config.ConfigKey = RemoveChar(UpperCase(key), ' ');
-  if (config.ConfigKey == "BBS") config.ConfigValue = value;
-  // The operator's command keeps its case: on Linux "unzip -t" is not "UNZIP -T".
-  else if (config.ConfigKey == "EXECFCMD") config.ConfigValue = value;
-  else config.ConfigValue = UpperCase(StripBlanks(value));
+  config.ConfigValue = ValueOf(config.ConfigKey, value);
   config.ConfigLine = RemoveChar(line, ' ');
   if (!config.ConfigLine.empty() && config.ConfigLine[0] == ';') return;
   ConfigEcho();

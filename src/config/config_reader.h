@@ -2,6 +2,7 @@
 // The configuration file: key "=" value lines in sections, read by every
 // command afresh from its first line.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,19 @@
 
 namespace zet {
 
+/// How an edition delivers the values of its keys.
+struct ValueRule {
+  std::span<const std::string_view> asWritten;  ///< keys whose value is taken as written
+  bool normaliseOthers = true;  ///< every other value upper-cased with its blanks removed
+};
+// The operator's command keeps its case: on Linux "unzip -t" is not "UNZIP -T".
+inline constexpr std::string_view kFullAsWritten[] = {"BBS", "EXECFCMD"};
+inline constexpr ValueRule kFullValueRule{kFullAsWritten, true};
+
 struct ConfigReaderState {
   TextIn ConfigFile;
   std::string ConfigLine, ConfigKey, ConfigValue;
+  ValueRule Values = kFullValueRule;  ///< the edition's
   void Reset();
 };
 extern ConfigReaderState config;

@@ -6,6 +6,7 @@
 #include "filelst/filelst_state.h"
 #include "frame/console.h"
 #include "frame/display.h"
+#include "frame/product.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
 #include "tribbs/board_data.h"
@@ -22,11 +23,11 @@ void WriteCell(int column, std::string_view text) {
 void WriteCounts() {
   const ReconcileCounts& c = fileList.counts;
   const std::string bar(std::string("│"_cp));
-  WriteCell(49, bar + PadLeft(GroupThousands(c.addedToList), 4));
-  WriteCell(56, bar + PadRight(GroupThousands(c.deletedFromDisk), 2));
-  WriteCell(60, PadLeft(GroupThousands(c.deletedFromList), 2));
-  WriteCell(63, bar + PadLeft(GroupThousands(c.sizeChanged), 4));
-  WriteCell(70, bar + PadLeft(GroupThousands(c.dateChanged), 4));
+  WriteCell(49, bar + PadLeft(CountText(c.addedToList), 4));
+  WriteCell(56, bar + PadRight(CountText(c.deletedFromDisk), 2));
+  WriteCell(60, PadLeft(CountText(c.deletedFromList), 2));
+  WriteCell(63, bar + PadLeft(CountText(c.sizeChanged), 4));
+  WriteCell(70, bar + PadLeft(CountText(c.dateChanged), 4));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ std::string_view TitleOf(std::string_view word) {
 
 void WriteTitleBox(std::string_view word) {
   CentreAt(1, std::string("╔"_cp) + Repeat("═"_cp, 32) + std::string("╗"_cp));
-  CentreAt(2, std::string(TitleOf(word)) + std::string(kProductVersion) + std::string(" ║"_cp));
+  CentreAt(2, std::string(TitleOf(word)) + std::string(run.Product.version) + std::string(" ║"_cp));
   CentreAt(3, std::string("╚══──"_cp) + std::string(kCreditMark) + std::string("──══╝"_cp));
 }
 

@@ -3,67 +3,43 @@
 #include <string>
 
 #include "config/init_settings.h"
-#include "filelst/filelst_command.h"
-#include "execcmd/exec_command.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/usage.h"
-#include "lists/list_driver.h"
-#include "screens/screen_maker.h"
 
 namespace zet {
 
 namespace {
 
-struct CommandEntry {
-  std::string_view word;
-  void (*run)();
-};
-
-// The commands this program knows, by option word.
-inline constexpr CommandEntry kCommands[] = {
-    {"ALL", RunAll},
-    {"MKLIST", RunListMaker},
-    {"LASTUP", RunListMaker},
-    {"HTMLLIST", RunListMaker},
-    {"SCREEN", RunScreenMaker},
-    {"LOGON", RunScreenMaker},
-    {"FILELST", RunFileListCommand},
-    {"EXECCMD", RunExecCommand},
-};
-
-// The ALL sequence; each word must also be in kCommands.
-inline constexpr std::string_view kAllSequence[] = {"MKLIST", "LASTUP", "SCREEN", "HTMLLIST",
-                                                    "FILELST"};
-
-const CommandEntry* FindCommand(std::string_view word) {
-  for (const CommandEntry& entry : kCommands)
-    if (entry.word == word) return &entry;
+const Command* FindCommand(std::string_view word) {
+  for (const Command& command : run.Program.commands)
+    if (command.word == word) return &command;
   return nullptr;
 }
 
 }  // namespace
 
 bool Dispatch(std::string_view word) {
-  if (word == "HELP" || word == "?") {
-    SelectFullScreen();
-    ClrScr();
-    ShowUsage();
-  }
-  const CommandEntry* entry = FindCommand(word);
-  if (entry == nullptr || word.empty()) return false;
-  entry->run();
+  const Command* command = FindCommand(word);
+  if (command == nullptr || word.empty()) return false;
+  command->run();
   return true;
 }
 
+void ShowHelp() {
+  SelectFullScreen();
+  ClrScr();
+  ShowUsage();
+}
+
 void RunAll() {
-  for (std::string_view word : kAllSequence) {
-    const CommandEntry* entry = FindCommand(word);
-    if (entry == nullptr) continue;
+  for (std::string_view word : run.Program.allSequence) {
+    const Command* command = FindCommand(word);
+    if (command == nullptr) continue;
     run.OptionWord = std::string(word);
-    entry->run();
+    command->run();
   }
 }
 

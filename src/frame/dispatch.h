@@ -4,9 +4,11 @@
 namespace zet {
 
 /// Runs the command named by `word` (OptionWord already set to it); true
-/// when one ran. HELP and ? show the usage text and end the run.
+/// when one ran.
 bool Dispatch(std::string_view word);
-/// MKLIST, LASTUP, SCREEN, HTMLLIST, FILELST in this order, as far as built.
+/// HELP and ?: the usage text on a cleared screen; ends the run.
+void ShowHelp();
+/// The edition's ALL sequence.
 void RunAll();
 /// The DEFAULT list of [INIT], word by word.
 void RunDefaultCommands();

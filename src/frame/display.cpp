@@ -1,3 +1,4 @@
+#include "frame/product.h"
 #include "frame/display.h"
 
 #include "config/config_reader.h"
@@ -127,9 +128,9 @@ void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int6
 void WriteAreaCounts(std::int64_t files, std::int64_t bytes, CountWidths widths) {
   int row = WhereY();
   GotoXY(49, row);
-  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(files), widths.first));
+  ConsoleWrite(std::string("│"_cp) + PadLeft(CountText(files), widths.first));
   GotoXY(61, row);
-  ConsoleWrite(std::string("│"_cp) + PadLeft(GroupThousands(bytes), widths.second));
+  ConsoleWrite(std::string("│"_cp) + PadLeft(CountText(bytes), widths.second));
 }
 
 }  // namespace zet

@@ -42,7 +42,7 @@ struct CountWidths {
 
 /// The area's row of MainWindow on the cursor's row: ZeroPad3 number,
 /// " │ ", 41 characters of name (blank-padded), "│" + files in 10 at window
-/// column 49, "│" + bytes in 14 at 61, both with GroupThousands. Rewritten in
+/// column 49, "│" + bytes in 14 at 61, both in the edition's number form. Rewritten in
 /// place as the counts grow.
 void WriteAreaRow(int area, std::string_view name, std::int64_t files, std::int64_t bytes,
                   CountWidths widths = {});

@@ -35,7 +35,7 @@ void EndOfRun() {
   CloseRunLog();
   if (FileExists(kLeftoverMergeFile)) EraseFile(kLeftoverMergeFile);
   SelectFullScreen();
-  ClosingScreen(kProductName, kProductVersion, ElapsedText(elapsed));
+  ClosingScreen(run.Product.name, run.Product.version, ElapsedText(elapsed));
   ConsoleWriteLn("Exiting with error-level 0");
 }
 

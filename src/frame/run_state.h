@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "frame/product.h"
+#include "frame/program.h"
+
 namespace zet {
 
-inline constexpr std::string_view kProductName = "ZetFL";
-inline constexpr std::string_view kProductVersion = "10.25";
 inline constexpr std::string_view kDefaultConfigFile = "ZETFL.CFG";
 inline constexpr std::string_view kLeftoverMergeFile = "TMPLIST.TMP";
 
@@ -17,6 +18,8 @@ struct RunState {
   std::string TraceSwitch;
   std::int32_t StartSeconds = 0;
   std::string ProgramName;  ///< own file name for the usage text
+  ProductEdition Product = kFullProduct;
+  ProgramTable Program;
   void Reset() { *this = RunState{}; }
 };
 extern RunState run;

@@ -10,8 +10,8 @@
 #include "frame/end_of_run.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
-#include "frame/product_description.h"
 #include "frame/port_options.h"
+#include "frame/product_description.h"
 #include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
@@ -38,17 +38,8 @@ void ClearFullScreen() {
 }
 
 void ServeWithoutConfiguration() {
-  if (run.OptionWord == "MAKEDIZ") {
-    WriteProductDescription(kProductName, kProductVersion);
-    ClrScr();
-    ConsoleWriteLn("Output file_id.diz .. ok !");
-    throw RunExit{0};
-  }
-  if (run.OptionWord == "ERRORS") {
-    SelectFullScreen();
-    ClrScr();
-    FailWithCode(0);
-  }
+  for (const Command& command : run.Program.served)
+    if (command.word == run.OptionWord) command.run();
 }
 
 void CheckConfigurationFile() {
@@ -96,7 +87,7 @@ void StartUp(const std::vector<std::string>& words) {
   CheckConfigurationFile();
   ReadInitSection();
   RunCommands();
-  EndOfRun();
+  run.Program.endOfRun();
 }
 
 std::string_view ErrorMeaning(int code) {
@@ -130,17 +121,30 @@ std::optional<int> ServePortOptions(const PortOptions& options) {
     return 1;
   }
   if (options.help) {
-    WriteStandardOutput(HelpText(run.ProgramName));
+    WriteStandardOutput(run.Program.helpText(run.ProgramName));
     return 0;
   }
   if (options.version) {
-    WriteStandardOutput(std::string(kProductName) + " " + std::string(kProductVersion) + "\n");
+    WriteStandardOutput(std::string(run.Product.name) + " " + std::string(run.Product.version) + "\n");
     return 0;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+void WriteOwnDescription() {
+  WriteProductDescription(run.Product.name, run.Product.version);
+  ClrScr();
+  ConsoleWriteLn("Output file_id.diz .. ok !");
+  throw RunExit{0};
+}
+
+void ListExitCodes() {
+  SelectFullScreen();
+  ClrScr();
+  FailWithCode(0);
+}
 
 int RunProgram(const std::string& programPath, const std::vector<std::string>& words) {
   run.ProgramName = OwnProgramName(programPath);

@@ -9,7 +9,7 @@ namespace zet {
 
 std::vector<std::string> UsageLines(const std::string& name) {
   return {
-      "Zet FL V" + std::string(kProductVersion),
+      "Zet FL V" + std::string(run.Product.version),
       "",
       std::string(kMakerCredit),
       "",
@@ -32,7 +32,7 @@ std::vector<std::string> UsageLines(const std::string& name) {
 }
 
 void ShowUsage() {
-  for (const std::string& line : UsageLines(run.ProgramName)) ConsoleWriteLn(line);
+  for (const std::string& line : run.Program.usageLines(run.ProgramName)) ConsoleWriteLn(line);
   ExitWithCode(1);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/init_settings.h"
+#include "frame/product.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "html/file_icon.h"
@@ -22,7 +23,8 @@ namespace {
 // that say where they begin and end.
 void WriteAddedFile(TextOut& page, std::string_view what, const std::string& name) {
   if (name.empty()) return;
-  std::string by = " added by " + std::string(kProductName) + " " + std::string(kProductVersion) + " -->";
+  const ProductEdition& product = run.Product;
+  std::string by = " added by " + std::string(product.name) + " " + std::string(product.version) + " -->";
   page.WriteLine("<!-- Beginning of " + std::string(what) + " File" + by);
   IncludeFile(page, name);
   page.WriteLine("<!-- End of " + std::string(what) + " File" + by);
@@ -37,7 +39,7 @@ void WriteRowStart(TextOut& page, int row, std::string_view line) {
   page.WriteLine(" <TD align=center><IMG SRC=\"" + ToUrlFile(s.Path2Img) + ToUrlFile(FileIcon(name)) +
                  "\"></TD>");
   page.WriteLine(FileCell(name));
-  page.WriteLine(" <TD align=right>" + GroupThousands(EntrySize(line)) + "</TD>");
+  page.WriteLine(" <TD align=right>" + CountText(EntrySize(line)) + "</TD>");
   page.WriteLine(" <TD aling=center>" + IntText(date.day) + "/" + IntText(date.month) + "/" +
                  IntText(date.year) + "</TD>");
 }

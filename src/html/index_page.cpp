@@ -4,6 +4,7 @@
 #include "frame/created_at.h"
 #include "frame/display.h"
 #include "frame/errors.h"
+#include "frame/product.h"
 #include "frame/run_log.h"
 #include "frame/text.h"
 #include "html/area_page.h"
@@ -32,8 +33,8 @@ void AddIndexFile(const std::string& name) {
 std::string IndexRow(const FileTally& tally) {
   return "<TR><TD align=center>" + ZeroPad3(listMaker.AreaNumber) + "</TD><TD><A HREF=" +
          listMaker.PageName + ">" + HtmlText(PadRight(board.area.Name, 40)) + "</A></TD>" +
-         "<TD align=right>" + PadLeft(GroupThousands(tally.files), 9) + "</TD>" + "<TD align=right>" +
-         PadLeft(GroupThousands(tally.bytes), 14) + "</TD></TR>";
+         "<TD align=right>" + PadLeft(CountText(tally.files), 9) + "</TD>" + "<TD align=right>" +
+         PadLeft(CountText(tally.bytes), 14) + "</TD></TR>";
 }
 
 }  // namespace

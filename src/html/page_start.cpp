@@ -8,7 +8,8 @@ namespace zet {
 
 void WritePageStart(TextOut& page, std::string_view title) {
   page.WriteLine("<HTML>");
-  page.WriteLine("<!-- created by " + std::string(kProductName) + " V" + std::string(kProductVersion) + " -->");
+  const ProductEdition& product = run.Product;
+  page.WriteLine("<!-- created by " + std::string(product.name) + " V" + std::string(product.version) + " -->");
   page.WriteLine("<HEAD>");
   page.WriteLine(" <TITLE>" + std::string(title) + "</TITLE>");
   page.WriteLine("</HEAD>");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/product.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
@@ -65,7 +66,7 @@ void ListAreaBlock(std::string_view listPath, const AsciiBody& style) {
   TextIn list;
   if (OpenAreaList(list, listPath)) ReadEntries(list, style, window, tally);
   if (tally.files > 0)
-    WriteLines(listMaker.body, AreaFootLines(std::string(style.countLabel) + GroupThousands(tally.files),
+    WriteLines(listMaker.body, AreaFootLines(std::string(style.countLabel) + CountText(tally.files),
                                              tally.bytes));
   FinishArea(tally);
   listMaker.head.WriteLine(ContentsLine(listMaker.AreaNumber, board.area.Name, tally));

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "frame/created_at.h"
+#include "frame/product.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
@@ -29,8 +30,8 @@ std::string BoxBottom() { return Cat({"╚"_cp, Double(kInnerWidth), "╝"_cp});
 std::string Boxed(std::string_view text) { return Cat({"║"_cp, Centre(text, kInnerWidth), "║"_cp}); }
 
 // The Files and Bytes cells of a table-of-contents line and of its foot.
-std::string FilesCell(std::int32_t files) { return PadLeft(GroupThousands(files), 9); }
-std::string BytesCell(std::int64_t bytes) { return PadLeft(GroupThousands(bytes), 14); }
+std::string FilesCell(std::int32_t files) { return PadLeft(CountText(files), 9); }
+std::string BytesCell(std::int64_t bytes) { return PadLeft(CountText(bytes), 14); }
 
 std::string_view Label(bool set, std::string_view whenSet, std::string_view whenClear) {
   return set ? whenSet : whenClear;
@@ -44,7 +45,7 @@ void WriteLines(TextOut& out, const Lines& lines) {
   for (const std::string& line : lines) out.WriteLine(line);
 }
 
-std::string ProductCreditText() { return Cat({"Zet TriBBS Files List Maker V", kProductVersion}); }
+std::string ProductCreditText() { return Cat({"Zet TriBBS Files List Maker V", run.Product.version}); }
 
 
 Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_view createdAt) {
@@ -87,9 +88,9 @@ Lines ContentsFootLines(const FileTally& totals) {
 }
 
 Lines AreaHeaderLines(int area, int level, std::string_view name, AreaKind kind) {
-  std::string access = Cat({"Level Access ", GroupThousands(level)});
+  std::string access = Cat({"Level Access ", CountText(level)});
   return {
-      Cat({"╔─ Zet FL   v"_cp, kProductVersion, " ─╦─ Area No "_cp, IntText(area)}),
+      Cat({"╔─ Zet FL   v"_cp, run.Product.version, " ─╦─ Area No "_cp, IntText(area)}),
       Cat({"╠"_cp, Double(19), "╬"_cp, Double(56), "╗"_cp}),
       Cat({"║ "_cp, PadRight(access, 17), "║ "_cp, PadRight(name, 54), "║"_cp}),
       Cat({"╟"_cp, Single(19), "╨"_cp, Single(5), "╥"_cp, Single(25), "╥"_cp, Single(24), "╢"_cp}),
@@ -114,7 +115,7 @@ void FramedLine(std::string& out, std::string_view line, int width) {
 Lines AreaFootLines(std::string_view countText, std::int64_t bytes) {
   return {
       Cat({"╟"_cp, Single(kInnerWidth), "╢"_cp}),
-      Cat({"║ "_cp, PadRight(countText, 36), PadRight(Cat({"Number Of Bytes : ", GroupThousands(bytes)}), 37),
+      Cat({"║ "_cp, PadRight(countText, 36), PadRight(Cat({"Number Of Bytes : ", CountText(bytes)}), 37),
            "║"_cp}),
       BoxBottom(),
       std::string(kFormFeed),
@@ -127,12 +128,12 @@ Lines SummaryBoxLines(std::string_view boardName, const SectionCounters& counter
       BoxTop(),
       Boxed(boardName),
       Boxed(Cat({IntText(counters.AreasListed), " Files Areas Listed"})),
-      Boxed(Cat({GroupThousands(counters.HardDisk), " Hard Disk Files Areas / ",
-                 GroupThousands(counters.CdRom), " CD-Rom Files Areas"})),
-      Boxed(Cat({GroupThousands(counters.OnLine), " On-Line Files Areas / ",
-                 GroupThousands(counters.OffLine), " Off-Line Files Areas"})),
-      Boxed(Cat({GroupThousands(totals.files), filesWord})),
-      Boxed(Cat({GroupThousands(totals.bytes), " Bytes"})),
+      Boxed(Cat({CountText(counters.HardDisk), " Hard Disk Files Areas / ",
+                 CountText(counters.CdRom), " CD-Rom Files Areas"})),
+      Boxed(Cat({CountText(counters.OnLine), " On-Line Files Areas / ",
+                 CountText(counters.OffLine), " Off-Line Files Areas"})),
+      Boxed(Cat({CountText(totals.files), filesWord})),
+      Boxed(Cat({CountText(totals.bytes), " Bytes"})),
       BoxBottom(),
   };
 }

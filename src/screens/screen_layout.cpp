@@ -1,6 +1,7 @@
 #include "screens/screen_layout.h"
 
 #include "frame/created_at.h"
+#include "frame/product.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
@@ -17,8 +18,8 @@ std::string Reset() { return std::string(kResetColour); }
 std::string BoxTop() { return std::string("╔"_cp) + Repeat("═"_cp, kFrameInside) + std::string("╗"_cp); }
 std::string BoxBottom() { return std::string("╚"_cp) + Repeat("═"_cp, kFrameInside) + std::string("╝"_cp); }
 
-std::string FileCountText(std::int64_t files) { return PadLeft(GroupThousands(files), 8); }
-std::string ByteCountText(std::int64_t bytes) { return PadLeft(GroupThousands(bytes), 13); }
+std::string FileCountText(std::int64_t files) { return PadLeft(CountText(files), 8); }
+std::string ByteCountText(std::int64_t bytes) { return PadLeft(CountText(bytes), 13); }
 
 // Line 11 and the totals row: the same columns, the file and byte cells given.
 std::string HeadingRow(const ScreenSettings& s, std::string_view files, std::string_view bytes) {
@@ -33,7 +34,7 @@ std::string HeadingRow(const ScreenSettings& s, std::string_view files, std::str
 std::vector<std::string> HeadLines(const ScreenSettings& s, const ScreenHead& head) {
   std::vector<std::string> lines = {"@CLS@@MOREON@"};
   if (head.credits) {
-    lines.push_back(Centre("Zet TriBBS Custom Screen V" + std::string(kProductVersion), kScreenWidth));
+    lines.push_back(Centre("Zet TriBBS Custom Screen V" + std::string(run.Product.version), kScreenWidth));
     lines.push_back(Centre(kMakerCredit, kScreenWidth));
   }
   lines.push_back(Centre(CreatedAtText(head.time, head.date), kScreenWidth));

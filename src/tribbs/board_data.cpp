@@ -11,10 +11,6 @@ BoardState board;
 
 namespace {
 
-inline constexpr std::string_view kAreaFile = "MWORK\\FAREA.DAT";
-inline constexpr std::string_view kAccessFile = "MWORK\\USERS.SPF";
-inline constexpr std::string_view kSystemFile = "SYSDAT1.DAT";
-
 inline constexpr int kRetryWaitMs = 500;
 inline constexpr int kRetrySeconds = 10;
 
@@ -37,21 +33,15 @@ void ReadExactly(BinaryIn& file, void* target, std::size_t count) {
   if (file.Read(target, count) != count) RunTimeError(dos_error::kReadFault);
 }
 
-std::string FieldText(const FileAreaRecord& record, int offset, int width) {
-  return std::string(reinterpret_cast<const char*>(record.bytes.data()) + offset, width);
+const BoardLayout& Layout() { return *board.Layout; }
+
+std::string FieldText(const FileAreaRecord& record, RecordField field) {
+  return std::string(reinterpret_cast<const char*>(record.bytes.data()) + field.offset, field.width);
 }
 
 std::int16_t FieldInt16(const unsigned char* bytes, int offset) {
   return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
-
-inline constexpr int kNameOffset = 0, kNameWidth = 41;
-inline constexpr int kPathOffset = 41, kPathWidth = 81;
-inline constexpr int kListOffset = 203, kListWidth = 81;
-inline constexpr int kExtraOffset = 446, kExtraWidth = 81;
-inline constexpr int kLevelOffset = 1256, kSortOffset = 1260;
-inline constexpr int kFlagsOffset = 1262, kFlagsWidth = 10;
-inline constexpr int kSystemLevelOffset = 1443;
 
 }  // namespace
 
@@ -64,52 +54,60 @@ bool CurrentArea::IsOffLine() const { return BitIsSet(Flags, 3); }
 void SetShareMode(ShareMode mode) { board.shareMode = mode; }
 
 void CountBoardFiles() {
-  static constexpr std::string_view kDataSet[] = {"MWORK\\MCONF.DAT", kAreaFile, "MWORK\\USERS.DAT",
-                                                  "MWORK\\NETWORK.DAT"};
-  BinaryIn files[4];
-  for (int i = 0; i < 4; ++i) {
+  const BoardLayout& layout = Layout();
+  std::int64_t areaFileSize = 0;
+  for (std::string_view name : layout.dataSet) {
+    BinaryIn file;
     SetShareMode(ShareMode::ReadShared);
-    CheckDos(files[i].Open(BoardFile(kDataSet[i])));
+    CheckDos(file.Open(BoardFile(name)));
+    if (name == layout.areaFile) areaFileSize = file.Size();
   }
-  board.AreaCount = static_cast<std::int32_t>(files[1].Size() / kAreaRecordSize);
+  board.AreaCount = static_cast<std::int32_t>(areaFileSize / layout.area.size);
 }
 
 void ReadFileArea(int n) {
+  const AreaRecordLayout& record = Layout().area;
+  board.record.bytes.resize(record.size);
   BinaryIn file;
-  if (OpenRetrying(file, kAreaFile) != 0) return;
-  std::int64_t count = file.Size() / kAreaRecordSize;
+  if (OpenRetrying(file, Layout().areaFile) != 0) return;
+  std::int64_t count = file.Size() / record.size;
   std::int32_t index = n - 1;
   if (index >= 0 && index < count) {
-    file.Seek(static_cast<std::int64_t>(index) * kAreaRecordSize);
-    ReadExactly(file, board.record.bytes.data(), kAreaRecordSize);
+    file.Seek(static_cast<std::int64_t>(index) * record.size);
+    ReadExactly(file, board.record.bytes.data(), record.size);
   }
 }
 
 void LoadCurrentArea(int n) {
   ReadFileArea(n);
+  const AreaRecordLayout& layout = Layout().area;
   const FileAreaRecord& r = board.record;
   CurrentArea& a = board.area;
-  a.Name = FieldText(r, kNameOffset, kNameWidth);
-  a.Path = CutAtDoubleBlank(FieldText(r, kPathOffset, kPathWidth));
-  a.ListPath = FieldText(r, kListOffset, kListWidth);
-  a.Level = FieldInt16(r.bytes.data(), kLevelOffset);
-  a.SortType = static_cast<std::uint16_t>(FieldInt16(r.bytes.data(), kSortOffset));
-  a.Flags = FieldText(r, kFlagsOffset, kFlagsWidth);
-  for (int i = 0; i < 10; ++i)
-    a.ExtraDir[i] = StripBlanks(FieldText(r, kExtraOffset + i * kExtraWidth, kExtraWidth));
+  a.Name = FieldText(r, layout.name);
+  a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
+  a.ListPath = FieldText(r, layout.list);
+  a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
+  a.SortType = static_cast<std::uint16_t>(FieldInt16(r.bytes.data(), layout.sortOffset));
+  a.Flags = FieldText(r, layout.flags);
+  for (int i = 0; i < layout.extraDirs; ++i) {
+    RecordField extra{layout.extraDir.offset + i * layout.extraDir.width, layout.extraDir.width};
+    a.ExtraDir[i] = StripBlanks(FieldText(r, extra));
+  }
 }
 
 void ReadSystemRecord() {
+  const BoardLayout& layout = Layout();
+  board.system.resize(layout.systemRecordSize);
   BinaryIn file;
-  if (OpenRetrying(file, kSystemFile) != 0) return;
-  ReadExactly(file, board.system.data(), kSystemRecordSize);
-  board.SystemLevel = FieldInt16(board.system.data(), kSystemLevelOffset);
+  if (OpenRetrying(file, layout.systemFile) != 0) return;
+  ReadExactly(file, board.system.data(), layout.systemRecordSize);
+  board.SystemLevel = FieldInt16(board.system.data(), layout.systemLevelOffset);
 }
 
 void ReadAreaAccess(int user, int area) {
   BinaryIn file;
   board.AccessByte = 0;
-  if (OpenRetrying(file, kAccessFile) != 0) return;
+  if (OpenRetrying(file, Layout().accessFile) != 0) return;
   std::int64_t offset = static_cast<std::int64_t>(user - 1) * board.AreaCount + (area - 1);
   if (offset >= 0 && offset < file.Size()) {
     file.Seek(offset);

@@ -5,15 +5,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "tribbs/board_layout.h"
 
 namespace zet {
 
-inline constexpr int kAreaRecordSize = 4096;
-inline constexpr int kSystemRecordSize = 4094;
-
-/// One record of MWORK\FAREA.DAT as stored.
+/// One record of MWORK\FAREA.DAT as stored, as long as the layout's record.
 struct FileAreaRecord {
-  std::array<unsigned char, kAreaRecordSize> bytes{};
+  std::vector<unsigned char> bytes;
 };
 
 /// The current-area view, rebuilt by every LoadCurrentArea.
@@ -34,11 +34,12 @@ struct CurrentArea {
 enum class ShareMode { ReadWrite, ReadShared };
 
 struct BoardState {
+  const BoardLayout* Layout = &kFullBoardLayout;  ///< the edition's
   std::string BbsPath;
   std::int32_t AreaCount = 0;
   FileAreaRecord record;
   CurrentArea area;
-  std::array<unsigned char, kSystemRecordSize> system{};
+  std::vector<unsigned char> system;  ///< the system record, as long as the layout's
   std::int16_t SystemLevel = 0;
   unsigned char AccessByte = 0;
   ShareMode shareMode = ShareMode::ReadWrite;

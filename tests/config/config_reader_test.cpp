@@ -29,25 +29,30 @@ TEST_F(ConfigReaderTest, KeysAndValuesAsTheReaderDeliversThem) {
     const char* line;
     const char* key;
     const char* value;
+    const char* asWritten;  ///< under a rule that keeps every value as written
   } cases[] = {
-      {" path = c:\\tribbs\\ ", "PATH", "C:\\TRIBBS\\"},
-      {"bbs=  My Board ", "BBS", "  My Board "},
-      {"ExecFCmd=unzip -t %FILE%", "EXECFCMD", "unzip -t %FILE%"},  // keeps its case and blanks
-      {"MaxDesc = 4 5", "MAXDESC", "45"},
-      {"PATH=C:\\TRIBBS\\ ; main", "PATH", "C:\\TRIBBS\\;MAIN"},
-      {"A=B=C", "A", "B=C"},
-      {"no equals here", "", "NOEQUALSHERE"},
-      {"", "", ""},
+      {" path = c:\\tribbs\\ ", "PATH", "C:\\TRIBBS\\", " c:\\tribbs\\ "},
+      {"bbs=  My Board ", "BBS", "  My Board ", "  My Board "},
+      {"ExecFCmd=unzip -t %FILE%", "EXECFCMD", "unzip -t %FILE%", "unzip -t %FILE%"},  // keeps its case and blanks
+      {"MaxDesc = 4 5", "MAXDESC", "45", " 4 5"},
+      {"PATH=C:\\TRIBBS\\ ; main", "PATH", "C:\\TRIBBS\\;MAIN", "C:\\TRIBBS\\ ; main"},
+      {"A=B=C", "A", "B=C", "B=C"},
+      {"no equals here", "", "NOEQUALSHERE", "no equals here"},
+      {"", "", "", ""},
   };
   std::string text;
   for (const Case& c : cases) text += std::string(c.line) + "\r\n";
-  Use(text);
-  for (const Case& c : cases) {
-    ReadConfigLine();
-    EXPECT_EQ(config.ConfigKey, c.key) << c.line;
-    EXPECT_EQ(config.ConfigValue, c.value) << c.line;
+  for (ValueRule rule : {kFullValueRule, ValueRule{{}, false}}) {
+    config.Values = rule;
+    Use(text);
+    for (const Case& c : cases) {
+      ReadConfigLine();
+      EXPECT_EQ(config.ConfigKey, c.key) << c.line;
+      EXPECT_EQ(config.ConfigValue, rule.normaliseOthers ? c.value : c.asWritten) << c.line;
+    }
+    EXPECT_TRUE(ConfigAtEnd());
   }
-  EXPECT_TRUE(ConfigAtEnd());
+  config.Values = kFullValueRule;
 }
 
 TEST_F(ConfigReaderTest, LongLinesAreCutAndTheLastLineNeedsNoEnd) {

@@ -94,6 +94,50 @@ TEST_F(BoardDataTest, MissingDataFileEndsTheRunWithItsErrorNumber) {
   }
 }
 
+// Nothing of the current layout is fixed in the reader: another edition's
+// files, record sizes and offsets are read as its layout says.
+TEST_F(BoardDataTest, AnotherLayoutIsReadByItsOwnSizesAndOffsets) {
+  static constexpr std::string_view kDataSet[] = {"ONE.DAT", "AREAS.DAT"};
+  const BoardLayout layout{.area = {.size = 40,
+                                    .name = {2, 6},
+                                    .path = {8, 10},
+                                    .list = {18, 10},
+                                    .levelOffset = 0,
+                                    .sortOffset = 28,
+                                    .flags = {30, 1}},
+                           .systemRecordSize = 4,
+                           .systemLevelOffset = 2,
+                           .areaFile = "AREAS.DAT",
+                           .systemFile = "SYS.DAT",
+                           .dataSet = kDataSet};
+  std::string record(40, '\0');
+  record[0] = 7;
+  record.replace(2, 6, "Second");
+  record.replace(8, 10, "C:\\A\\  xxx");
+  record.replace(18, 10, "C:\\A.LST ");
+  record[28] = 2;
+  record[30] = 1;
+  test::WriteBytes(dir_ / "ONE.DAT", "");
+  test::WriteBytes(dir_ / "AREAS.DAT", std::string(40, 'x') + record + "partial");
+  test::WriteBytes(dir_ / "SYS.DAT", std::string("\0\0\x2c\x01", 4));
+  board.Reset();
+  board.Layout = &layout;
+  board.BbsPath = dir_.path().string() + "/";
+  CountBoardFiles();
+  EXPECT_EQ(board.AreaCount, 2);
+  LoadCurrentArea(2);
+  EXPECT_EQ(board.area.Name, "Second");
+  EXPECT_EQ(board.area.Path, "C:\\A\\");
+  EXPECT_EQ(board.area.ListPath, std::string("C:\\A.LST \0", 10));
+  EXPECT_EQ(board.area.Level, 7);
+  EXPECT_EQ(board.area.SortType, 2);
+  EXPECT_TRUE(board.area.IsPrivate());
+  EXPECT_EQ(board.area.ExtraDir[0], "");
+  ReadSystemRecord();
+  EXPECT_EQ(board.SystemLevel, 300);
+  board.Reset();
+}
+
 // A node of the board holding FAREA.DAT write-locked for `lockSeconds` of
 // the fake clock, from the moment area 3 is asked for; returns how long the
 // load of area 3 took on that clock.

@@ -1,0 +1,18 @@
+#include "app/edition.h"
+
+#include "config/config_reader.h"
+#include "frame/run_state.h"
+#include "lists/list_settings.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+void InstallEdition(const Edition& edition) {
+  run.Product = edition.product;
+  run.Program = edition.program;
+  config.Values = edition.values;
+  board.Layout = edition.board;
+  listProgram.Columns = edition.columns;
+}
+
+}  // namespace zet
