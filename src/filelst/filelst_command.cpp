@@ -7,8 +7,12 @@
 #include "filelst/filelst_state.h"
 #include "filelst/list_row.h"
 #include "filelst/reconcile_list.h"
+#include "filelst/sort_file_list.h"
+#include "frame/console.h"
 #include "frame/display.h"
+#include "frame/file_helpers.h"
 #include "frame/run_log.h"
+#include "frame/text.h"
 #include "platform/cp437.h"
 #include "tribbs/board_data.h"
 
@@ -29,6 +33,19 @@ namespace {
 
 bool HasDrive(std::string_view path) { return path.find(':') != std::string_view::npos; }
 
+void SortArea(std::int32_t n) {
+  StatusLine();
+  ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(n));
+  rows.StatusRow = WhereY();
+  const std::string& listPath = board.area.ListPath;
+  if (!HasDrive(listPath) || !FileExists(listPath)) return;
+  SortOutcome outcome = SortFileList(listPath, static_cast<std::int16_t>(board.area.SortType));
+  LogLine("  + Sorting " + StripBlanks(listPath));
+  if (outcome == SortOutcome::Sorted) LogLine("    - Done !");
+  else if (outcome == SortOutcome::TooManyEntries) LogLine("   - Too Many Files to sort .. aborted");
+  else LogLine("   - Already Sorted .... No works");
+}
+
 void TreatListArea(std::int32_t n) {
   fileList.areaNumber = n;
   if (!HasDrive(board.area.ListPath)) {
@@ -37,6 +54,7 @@ void TreatListArea(std::int32_t n) {
     LogLine("  - Error         : No FILES.LST found");
   }
   ReconcileList();
+  if (fileList.settings.SortLst) SortArea(n);
 }
 
 constexpr AreaWalk kListWalk{"■ Checking the list"_cp, TreatListArea};

@@ -49,6 +49,10 @@ class TextIn {
   std::string ReadLine();
   /// The same into a buffer the caller keeps, for readers of long files.
   void ReadLine(std::string& line);
+  /// Byte offset of the next line: where Seek finds it again.
+  std::int64_t Position();
+  /// Reads on from a byte offset that Position gave.
+  void Seek(std::int64_t offset);
   void Close();
 
  private:

@@ -20,6 +20,7 @@ struct TextIn::Impl {
   UniqueFd fd;
   std::vector<char> buffer;
   std::size_t next = 0, filled = 0;
+  std::int64_t bufferStart = 0;  ///< file offset of buffer[0]
   bool physicalEnd = false;
   bool lineFeedMayFollow = false;  ///< the last line ended with CR
 
@@ -35,6 +36,7 @@ struct TextIn::Impl {
     do got = ::read(fd.Get(), buffer.data(), buffer.size());
     while (got < 0 && errno == EINTR);
     if (got < 0) RunTimeError(dos_error::kReadFault);
+    bufferStart += static_cast<std::int64_t>(filled);
     next = 0;
     filled = static_cast<std::size_t>(got);
     physicalEnd = got == 0;
@@ -94,9 +96,25 @@ void TextIn::ReadLine(std::string& line) {
   }
 }
 
+std::int64_t TextIn::Position() {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  impl_->TakeLineFeedAfterCr();
+  return impl_->bufferStart + static_cast<std::int64_t>(impl_->next);
+}
+
+void TextIn::Seek(std::int64_t offset) {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  Impl& in = *impl_;
+  if (::lseek(in.fd.Get(), offset, SEEK_SET) < 0) RunTimeError(dos_error::kReadFault);
+  in.bufferStart = offset;
+  in.next = in.filled = 0;
+  in.physicalEnd = in.lineFeedMayFollow = false;
+}
+
 void TextIn::Close() {
   Impl& in = *impl_;
   in.fd.Close();
+  in.bufferStart = 0;
   in.next = in.filled = 0;
   in.physicalEnd = in.lineFeedMayFollow = false;
 }

@@ -1,0 +1,136 @@
+#include "filelst/sort_file_list.h"
+
+#include <cmath>
+
+#include "frame/errors.h"
+#include "frame/file_helpers.h"
+#include "frame/progress.h"
+#include "frame/text.h"
+#include "lists/files_lst.h"
+#include "platform/break_guard.h"
+#include "platform/dos_file.h"
+
+namespace zet {
+
+namespace {
+
+/// "To sort before" in the area's order.
+bool SortsBefore(const SortRecord& a, const SortRecord& b, std::int16_t sortType) {
+  if (sortType == 1) return a.name < b.name;
+  return a.dateKey > b.dateKey || (a.dateKey == b.dateKey && a.name < b.name);
+}
+
+struct Sorter {
+  std::vector<SortRecord>& records;  ///< records[k - 1] is record k
+  std::int16_t sortType;
+  int& spinner;
+  bool changed = false;
+
+  SortRecord& At(int k) { return records[static_cast<std::size_t>(k - 1)]; }
+
+  void QuickSort(int lo, int hi) {
+    spinner = ProgressSpinner(spinner, " -Sort: Sorting  : ", ZeroPad3(hi));
+    const SortRecord pivot = At((lo + hi) / 2);
+    int i = lo, j = hi;
+    do {
+      while (SortsBefore(At(i), pivot, sortType)) ++i;
+      while (SortsBefore(pivot, At(j), sortType)) --j;
+      if (i <= j) {
+        if (i != j) changed = true;
+        std::swap(At(i), At(j));
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (lo < j) QuickSort(lo, j);
+    if (i < hi) QuickSort(i, hi);
+  }
+};
+
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
+  return first <= line.size() ? line.substr(first - 1, width) : std::string_view();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The table of the backup's entries; false when it holds more than fit.
+bool ReadTable(const std::string& backupPath, std::vector<SortRecord>& records, int& spinner) {
+  TextIn backup;
+  CheckDos(backup.Open(backupPath));
+  std::string line;
+  while (!backup.AtEnd()) {
+    if (records.size() == kMaxSortEntries) return false;
+    std::int64_t position = backup.Position();
+    backup.ReadLine(line);
+    if (IsContinuationLine(line)) continue;
+    spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
+    records.push_back({StripBlanks(Columns(line, 1, 12)), DateKey(line), position});
+  }
+  return true;
+}
+
+/// Record k's entry, found from its position, with its description lines
+/// that hold more than blanks.
+void CopyEntry(TextIn& backup, TextOut& list, const SortRecord& record, int k, int n, int& spinner) {
+  backup.Seek(record.position);
+  std::string line;
+  std::string percent = ZeroPad3(static_cast<int>(std::lround(k * 100.0 / n)));
+  bool found = false;
+  while (!found && !backup.AtEnd()) {
+    backup.ReadLine(line);
+    if (IsContinuationLine(line)) continue;
+    spinner = ProgressSpinner(spinner, " -Sort: Writing  : ", percent);
+    found = StripBlanks(Columns(line, 1, 12)) == record.name;
+  }
+  if (!found) return;
+  list.WriteLine(line);
+  while (!backup.AtEnd()) {
+    backup.ReadLine(line);
+    if (!IsContinuationLine(line)) return;
+    if (line.find_first_not_of(' ') != std::string::npos) list.WriteLine(line);
+  }
+}
+
+}  // namespace
+
+std::string DateKey(std::string_view line) {
+  std::string year(Columns(line, 29, 2));
+  std::string key = year + std::string(Columns(line, 23, 2)) + std::string(Columns(line, 26, 2));
+  if (year.size() == 2 && IsDigit(year[0]) && IsDigit(year[1])) return (year < "80" ? "20" : "19") + key;
+  return key;
+}
+
+bool QuickSortRecords(std::vector<SortRecord>& records, std::int16_t sortType) {
+  int spinner = 1;
+  Sorter sorter{records, sortType, spinner};
+  if (!records.empty()) sorter.QuickSort(1, static_cast<int>(records.size()));
+  return sorter.changed;
+}
+
+SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType) {
+  if (!FileExists(listPath)) return SortOutcome::AlreadySorted;
+  std::string backupPath = BackupCopy(listPath);
+  std::vector<SortRecord> records;
+  int spinner = 1;
+  if (!ReadTable(backupPath, records, spinner)) return SortOutcome::TooManyEntries;
+  if (!QuickSortRecords(records, sortType)) return SortOutcome::AlreadySorted;
+
+  BreakGuarded guard;
+  TextOut list;
+  CheckDos(list.Create(listPath, Publish::Whole));
+  TextIn backup;
+  CheckDos(backup.Open(backupPath));
+  const int n = static_cast<int>(records.size());
+  std::string previous;
+  for (int k = 1; k <= n; ++k) {
+    const SortRecord& record = records[static_cast<std::size_t>(k - 1)];
+    if (record.name == previous) continue;
+    previous = record.name;
+    CopyEntry(backup, list, record, k, n, spinner);
+  }
+  backup.Close();
+  list.Close();
+  return SortOutcome::Sorted;
+}
+
+}  // namespace zet

@@ -1,0 +1,33 @@
+#pragma once
+// Sorting a FILES.LST by name or newest first. The table holds a key and
+// the position of each entry; the lines are copied from the backup, in the
+// new order, into the rewritten list.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zet {
+
+inline constexpr std::size_t kMaxSortEntries = 1500;
+
+/// What a sort did.
+enum class SortOutcome : std::uint8_t { AlreadySorted = 0, Sorted = 1, TooManyEntries = 2 };
+
+struct SortRecord {
+  std::string name;     ///< columns 1-12 without blanks and NULs
+  std::string dateKey;  ///< year (with its century), month, day
+  std::int64_t position = 0;  ///< where the entry line begins in the backup
+};
+
+/// The date key of an entry line: YY MM DD from its MM-DD-YY date, with the
+/// century in front of a two-digit year (80-99 are 19YY, 00-79 20YY), so a
+/// 2026 upload sorts as newer than one of 1999.
+std::string DateKey(std::string_view line);
+/// Sorts the table in place with the list's own quicksort; true when two
+/// records at different places were exchanged (the list changed).
+bool QuickSortRecords(std::vector<SortRecord>& records, std::int16_t sortType);
+/// Sorts the list by `sortType` (1: by name; else newest first).
+SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType);
+
+}  // namespace zet
