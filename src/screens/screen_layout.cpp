@@ -15,8 +15,14 @@ inline constexpr int kScreenWidth = 78;
 
 std::string Reset() { return std::string(kResetColour); }
 
-std::string BoxTop() { return std::string("╔"_cp) + Repeat("═"_cp, kFrameInside) + std::string("╗"_cp); }
-std::string BoxBottom() { return std::string("╚"_cp) + Repeat("═"_cp, kFrameInside) + std::string("╝"_cp); }
+std::string BoxEdge(std::string_view left, std::string_view right) {
+  std::string edge(left);
+  edge += Repeat("═"_cp, kFrameInside);
+  edge += right;
+  return edge;
+}
+std::string BoxTop() { return BoxEdge("╔"_cp, "╗"_cp); }
+std::string BoxBottom() { return BoxEdge("╚"_cp, "╝"_cp); }
 
 std::string FileCountText(std::int64_t files) { return PadLeft(CountText(files), 8); }
 std::string ByteCountText(std::int64_t bytes) { return PadLeft(CountText(bytes), 13); }

@@ -30,9 +30,9 @@ struct SiteEntry {
 struct SiteArea {
   std::string name;  ///< at most 41 characters
   std::string path;  ///< "C:\FILES\UTIL"
-  std::vector<std::string> extra;
+  std::vector<std::string> extra{};
   bool isPrivate = false, noList = false;
-  std::vector<SiteEntry> entries;
+  std::vector<SiteEntry> entries{};
   std::string ExtraDir() const { return extra.empty() ? "" : extra.back(); }
 };
 

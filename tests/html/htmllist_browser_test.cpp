@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 struct SampleArea {
   std::string name;
   bool isPrivate = false;
-  std::vector<std::pair<std::string, std::int64_t>> files;
+  std::vector<std::pair<std::string, std::int64_t>> files{};
 };
 
 // The sample board as its description says, read here on the test's side.

@@ -45,7 +45,7 @@ struct BoardArea {
   int level = 10;
   bool isPrivate = false, cdRom = false, offLine = false, nulPaddedName = false;
   ListPlace list = ListPlace::Normal;
-  std::vector<ListLine> lines;
+  std::vector<ListLine> lines{};
 };
 
 /// The board description for the fixture builder: areas 1..n on drive C:.
