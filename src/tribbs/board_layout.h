@@ -13,19 +13,19 @@ struct RecordField {
 /// One record of MWORK\FAREA.DAT.
 struct AreaRecordLayout {
   int size = 0;
-  RecordField name, path, list;
-  RecordField extraDir;  ///< the first of `extraDirs` fields of this width
+  RecordField name{}, path{}, list{};
+  RecordField extraDir{};  ///< the first of `extraDirs` fields of this width
   int extraDirs = 0;
   int levelOffset = 0, sortOffset = 0;  ///< 16-bit fields
-  RecordField flags;
+  RecordField flags{};
 };
 
 struct BoardLayout {
-  AreaRecordLayout area;
+  AreaRecordLayout area{};
   int systemRecordSize = 0, systemLevelOffset = 0;
-  std::string_view areaFile, accessFile, systemFile;
+  std::string_view areaFile{}, accessFile{}, systemFile{};
   /// What the PATH line opens, in this order, before it counts the areas.
-  std::span<const std::string_view> dataSet;
+  std::span<const std::string_view> dataSet{};
 };
 
 inline constexpr std::string_view kFullDataSet[] = {"MWORK\\MCONF.DAT", "MWORK\\FAREA.DAT",
