@@ -41,6 +41,8 @@ done
 printf '\n===== the packed master list =====\n'
 unzip -l c/LISTS/ALLFILES.ZIP
 unzip -z c/LISTS/ALLFILES.ZIP
+run EXECCMD ZETFL.CFG
+show ZETERROR.LOG
 printf '\nEverything the demo made is in %s\n' "$demo"
 printf 'The web site: open %s/c/WWW/INDEX.HTM in a browser.\n' "$demo"
 printf 'A caller'"'"'s screen: %s/build/screenview %s/c/TRIBBS/DISPLAY/dirs20.bbs\n' "$repo" "$demo"
