@@ -31,7 +31,7 @@ inline constexpr std::string_view kFeatureLines[] = {
 
 void WriteProductDescription(std::string_view name, std::string_view version) {
   TextOut diz;
-  CheckDos(diz.Create("FILE_ID.DIZ"));
+  CheckDos(diz.Create("FILE_ID.DIZ", Publish::Whole));
   diz.WriteLine(std::string("╔═─────────> "_cp) + std::string(name) + " v " + std::string(version) +
                 std::string(" <──────────═╗"_cp));
   diz.WriteLine("║ A all in one software for TRIBBS 10  ║"_cp);

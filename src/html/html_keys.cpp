@@ -11,9 +11,10 @@ namespace zet {
 
 namespace {
 
-// INDEX names the site's directory: the index page goes there, and the
-// directory is emptied first, after an index already open in this section
-// is finished (it may lie in that very directory). An empty value would
+// INDEX names the site's directory: the index page goes there, and what
+// else the directory holds goes once the new site is written. An index
+// already open in this section is finished first (it may lie in that very
+// directory). An empty value would
 // name the current directory, configuration and run log included.
 void SetIndex(std::string_view directory) {
   if (directory.empty()) {

@@ -1,5 +1,7 @@
 #include "html/index_dir.h"
 
+#include <algorithm>
+
 #include "config/config_reader.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
@@ -9,12 +11,23 @@
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
+#include "platform/dos_name.h"
 
 namespace zet {
+
+SiteCleaning siteCleaning;
 
 namespace {
 
 inline constexpr std::size_t kCopyBlock = 8192;
+
+/// "farea" and the area number, 1000 and up, ".htm", in any case.
+bool IsAreaPageName(std::string_view name) {
+  std::string upper = DosUpper(name);
+  if (!upper.starts_with("FAREA") || !upper.ends_with(".HTM")) return false;
+  std::string_view digits = std::string_view(upper).substr(5, upper.size() - 9);
+  return digits.size() >= 4 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string CopyNamed(std::string_view name, std::string_view targetName) {
   if (!FileExists(name)) {
@@ -32,13 +45,26 @@ std::string CopyNamed(std::string_view name, std::string_view targetName) {
 
 void CleanIndexDir(std::string_view directory) {
   LogLine(" ■ Cleanup start"_cp);
+  siteCleaning.Reset();
   std::string holds = WhatIndexDirHolds(directory);
   if (!holds.empty()) {
     LogLine("  ! " + std::string(directory) + " holds " + holds + " : not cleaned");
     return;
   }
-  for (const FoundFile& found : FindFiles(std::string(directory) + "*.*")) {
-    std::string path = std::string(directory) + found.name;
+  siteCleaning.directory = std::string(directory);
+  for (const FoundFile& found : FindFiles(std::string(directory) + "*.*"))
+    siteCleaning.old.push_back(std::string(directory) + found.name);
+  for (const std::string& name : FindLongNames(directory))
+    if (IsAreaPageName(name)) siteCleaning.old.push_back(std::string(directory) + name);
+}
+
+void KeepInIndexDir(std::string_view dosPath) {
+  if (!siteCleaning.directory.empty()) siteCleaning.written.insert(DosUpper(dosPath));
+}
+
+void FinishIndexDir() {
+  for (const std::string& path : siteCleaning.old) {
+    if (siteCleaning.written.contains(DosUpper(path))) continue;
     BinaryIn file;
     if (file.Open(path) != 0) {
       LogLine("    - " + path + " Not Found ?? getting crazy");
@@ -47,6 +73,7 @@ void CleanIndexDir(std::string_view directory) {
     file.Close();
     CheckDos(EraseFile(path));
   }
+  siteCleaning.Reset();
 }
 
 std::string CopyToIndexDir(std::string_view name) { return CopyNamed(name, name); }
@@ -61,7 +88,8 @@ void CopyFile(std::string_view source, std::string_view target) {
   // FILE2ADD before any INDEX names its own source as target).
   if (in.Open(source) != 0 || SameFile(source, target)) return;
   BinaryOut out;
-  if (out.Create(target) != 0) return;
+  if (out.Create(target, Publish::Whole) != 0) return;
+  KeepInIndexDir(target);
   char block[kCopyBlock];
   for (;;) {
     std::size_t got = in.Read(block, kCopyBlock);

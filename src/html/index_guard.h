@@ -1,5 +1,5 @@
 #pragma once
-// The INDEX directory is emptied before a site is written there; a value
+// The INDEX directory is emptied of the previous site's files; a value
 // that names the board's own directories must not cost the operator the
 // board's data, the configuration or the program.
 #include <string>

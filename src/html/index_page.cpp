@@ -10,6 +10,7 @@
 #include "html/area_page.h"
 #include "html/html_list.h"
 #include "html/html_text.h"
+#include "html/index_dir.h"
 #include "html/page_start.h"
 #include "lists/area_walk.h"
 #include "lists/include_file.h"
@@ -45,7 +46,8 @@ void OpenIndexPage() {
   LogLine(std::string(" ■ Making Index : "_cp) + name);
   listMaker.ListOpened = true;
   listMaker.head.Close();
-  if (listMaker.head.Create(name) != 0) ListCreationFailed(name);
+  if (listMaker.head.Create(name, Publish::Whole) != 0) ListCreationFailed(name);
+  KeepInIndexDir(name);
   CountBoardFiles();
   listMaker.totals = {};
 }
@@ -74,7 +76,8 @@ void ListAreaHtml(std::string_view listPath) {
   std::string pageName = DosDirectoryPart(listMaker.settings.ListFile) + listMaker.PageName;
   LogLine("    Html File     : " + pageName);
   TextOut page;
-  CheckDos(page.Create(pageName));
+  CheckDos(page.Create(pageName, Publish::Whole));
+  KeepInIndexDir(pageName);
   WriteAreaPageHead(page);
   FileTally tally;
   StartAreaRow();
@@ -92,6 +95,7 @@ void WriteIndexFoot() {
   page.WriteLine("</BODY>");
   page.WriteLine("</HTML>");
   page.Close();
+  FinishIndexDir();
 }
 
 }  // namespace zet

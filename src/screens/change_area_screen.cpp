@@ -77,7 +77,7 @@ void WriteAreaLine(TextOut& screenFile, int area) {
 
 void BuildChangeAreaScreen(std::string_view levelText, const DropFileCaller* caller) {
   TextOut screenFile;
-  CheckDos(screenFile.Create(init.DisplayPath + "dirs" + RemoveChar(levelText, ' ') + ".bbs"));
+  CheckDos(screenFile.Create(init.DisplayPath + "dirs" + RemoveChar(levelText, ' ') + ".bbs", Publish::Whole));
   WriteLines(screenFile, HeadLines(screens.settings, {init.BoardName, !init.CreditsOff(), TimeOfDay(), Today()}));
   CountBoardFiles();
   screens.totals = {};

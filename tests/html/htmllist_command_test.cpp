@@ -173,15 +173,15 @@ TEST_F(HtmlListTest, ASecondIndexInOneSectionFinishesTheFirst) {
   ExpectPage(C("SITE2/INDEX.HTM"), ExpectedIndex(site_, {3}, plain));
 }
 
-TEST_F(HtmlListTest, AHeaderGoneBeforeItsPageEndsTheRunWithCode3) {
+// The old site stays until the new one is written: a header in the site's
+// directory is still there for the index page, and goes with the old site.
+TEST_F(HtmlListTest, AHeaderInTheSiteDirectoryIsReadThenGoesWithTheOldSite) {
   WriteBytes(C("WWW/HEAD.HTM"), "<P>head</P>\r\n");
   Config("[HTMLLIST]\r\nHEADER=C:\\WWW\\HEAD.HTM\r\nINDEX=C:\\WWW\\\r\nAREA=1\r\n");
   RunResult r = Run();
-  EXPECT_EQ(r.code, 3);
-  EXPECT_NE(r.output.find("ADDFILE line of the Config file\nIncluded file : C:\\WWW\\HEAD.HTM Not Found ..."),
-            std::string::npos)
-      << r.output;
-  EXPECT_TRUE(Logged("Included file : C:\\WWW\\HEAD.HTM Not Found ..."));
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(ReadBytes(C("WWW/INDEX.HTM")).find("<P>head</P>\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(C("WWW/HEAD.HTM")));
 }
 
 TEST_F(HtmlListTest, AnIndexThatCannotBeCreatedEndsTheRunWithCode1) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "config/init_settings.h"
 #include "frame/run_state.h"
 #include "html/html_list.h"
 #include "html/index_guard.h"
+#include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/environment.h"
 #include "in_temp_dir.h"
@@ -21,17 +23,33 @@ using test::WriteBytes;
 
 using IndexDirTest = test::InTempDir;
 
-TEST_F(IndexDirTest, CleaningErasesOnlyThePlainFilesProgramsSee) {
+TEST_F(IndexDirTest, TheOldSiteGoesOnceTheNewOneIsWrittenExceptWhatItWrote) {
   WriteBytes(dir_ / "SITE/INDEX.HTM", "old");
   WriteBytes(dir_ / "SITE/farea001.htm", "old");
+  WriteBytes(dir_ / "SITE/farea002.htm", "old: its area is gone");
+  WriteBytes(dir_ / "SITE/farea1234.htm", "old: its area is gone");
+  WriteBytes(dir_ / "SITE/FAREA2000.HTM", "old: written again");
   WriteBytes(dir_ / "SITE/Long Name.html", "kept: no DOS name");
+  WriteBytes(dir_ / "SITE/farea12x4.htm", "kept: no area page");
   WriteBytes(dir_ / "SITE/IMG/ZIP.GIF", "kept: in a subdirectory");
   WriteBytes(dir_ / "OTHER.TXT", "kept: outside");
   CleanIndexDir("SITE\\");
-  EXPECT_FALSE(fs::exists(dir_ / "SITE/INDEX.HTM"));
-  EXPECT_FALSE(fs::exists(dir_ / "SITE/farea001.htm"));
-  EXPECT_TRUE(fs::exists(dir_ / "SITE/Long Name.html"));
-  EXPECT_TRUE(fs::exists(dir_ / "SITE/IMG/ZIP.GIF"));
+  EXPECT_EQ(ReadBytes(dir_ / "SITE/farea002.htm"), "old: its area is gone") << "nothing goes before the end";
+  for (const char* name : {"SITE\\INDEX.HTM", "SITE\\FAREA001.HTM", "SITE\\farea2000.htm"}) {
+    TextOut page;
+    ASSERT_EQ(page.Create(name, Publish::Whole), 0);
+    page.Write("new");
+    page.Close();
+    KeepInIndexDir(name);
+  }
+  FinishIndexDir();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir_ / "SITE"))
+    names.push_back(fs::relative(entry.path(), dir_ / "SITE").string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"FAREA2000.HTM", "IMG", "IMG/ZIP.GIF", "INDEX.HTM", "Long Name.html",
+                                             "farea001.htm", "farea12x4.htm"}));
+  EXPECT_EQ(ReadBytes(dir_ / "SITE/farea001.htm"), "new");
   EXPECT_TRUE(fs::exists(dir_ / "OTHER.TXT"));
 }
 
@@ -97,6 +115,7 @@ TEST_F(IndexDirTest, DirectoriesOfTheBoardAndTheProgramAreNeverCleaned) {
     WriteBytes(dir_ / file, "kept");
   for (const char* directory : {"BBS\\", "bbs\\mwork\\", "CFG\\", ".\\", ""}) {
     CleanIndexDir(directory);
+    FinishIndexDir();
     EXPECT_TRUE(fs::exists(dir_ / "BBS/SYSDAT1.DAT")) << directory;
     EXPECT_TRUE(fs::exists(dir_ / "BBS/MWORK/FAREA.DAT")) << directory;
     EXPECT_TRUE(fs::exists(dir_ / "CFG/ZETFL.CFG")) << directory;

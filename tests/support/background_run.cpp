@@ -1,0 +1,47 @@
+#include "support/background_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace zet::test {
+
+int StartBuilt(const std::string& program, const std::vector<std::string>& words,
+               const std::filesystem::path& cwd, const BackgroundOptions& options) {
+  std::string path = BuiltProgram(program).string();
+  std::vector<std::string> argv{path};
+  argv.insert(argv.end(), words.begin(), words.end());
+  std::vector<char*> args;
+  for (std::string& word : argv) args.push_back(word.data());
+  args.push_back(nullptr);
+  pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("cannot start " + program);
+  if (pid > 0) return pid;
+  // The child: only calls that are safe after fork, then the program.
+  if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+  for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
+  int null = ::open("/dev/null", O_RDWR);
+  for (int fd : {0, 1, 2}) ::dup2(null, fd);
+  if (options.fileSizeLimit > 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ::execv(path.c_str(), args.data());
+  ::_exit(127);
+}
+
+int WaitBuilt(int pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace zet::test
