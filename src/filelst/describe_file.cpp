@@ -31,10 +31,6 @@ std::string_view ExtensionOf(std::string_view path) {
 /// A text that ends a read line: exactly 45 characters.
 std::string LineText(std::string_view text) { return PadRight(text.substr(0, 43), 44); }
 
-std::vector<std::string> FixedTexts() {
-  return {PadRight("No description", 44), PadRight("File added by ZetFL", 44)};
-}
-
 std::string ReadWhole(BinaryIn& file) {
   std::string bytes;
   char block[64 * 1024];
@@ -43,6 +39,10 @@ std::string ReadWhole(BinaryIn& file) {
 }
 
 }  // namespace
+
+std::vector<std::string> FixedTexts() {
+  return {PadRight("No description", 44), PadRight("File added by ZetFL", 44)};
+}
 
 void ExtractDescription(std::string_view path) {
   if (FileExists(kDescriptionFile)) CheckDos(EraseFile(kDescriptionFile));

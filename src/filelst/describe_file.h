@@ -13,6 +13,8 @@ void ExtractDescription(std::string_view path);
 /// The description texts of the file: one per line of its FILE_ID.DIZ, or
 /// "No description" and "File added by ZetFL".
 std::vector<std::string> DescribeFile(std::string_view path);
+/// "No description" and "File added by ZetFL", 45 characters each.
+std::vector<std::string> FixedTexts();
 /// FILE_ID.DIZ's bytes as description texts: a line ends at a carriage
 /// return (a line feed right after it belongs to that end), at most 255
 /// characters of it count; a line feed inside a line splits it as well.

@@ -10,8 +10,10 @@
 #include "filelst/sort_file_list.h"
 #include "frame/console.h"
 #include "frame/display.h"
+#include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
 #include "tribbs/board_data.h"
@@ -20,6 +22,8 @@ namespace zet {
 
 FileListState fileList;
 
+std::string NotDone() { return run.DryRun ? " (dry run: not done)" : ""; }
+
 void FileListState::Reset() {
   settings = {};
   counts = {};
@@ -27,21 +31,34 @@ void FileListState::Reset() {
   listCreated = false;
   listedNames.clear();
   reportedHidden.clear();
+  dryRunList.reset();
 }
 
 namespace {
 
 bool HasDrive(std::string_view path) { return path.find(':') != std::string_view::npos; }
 
+// A dry run sorts the list as its reconciliation would have left it.
+SortOutcome SortOutcomeInArea(const std::string& listPath, std::int16_t sortType) {
+  if (!run.DryRun) return SortFileList(listPath, sortType);
+  if (fileList.dryRunList) return SortOutcomeOf(*fileList.dryRunList, sortType);
+  TextIn list;
+  CheckDos(list.Open(listPath));
+  std::vector<std::string> lines;
+  while (!list.AtEnd()) lines.push_back(list.ReadLine());
+  return SortOutcomeOf(lines, sortType);
+}
+
 void SortArea(std::int32_t n) {
   StatusLine();
   ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(n));
   rows.StatusRow = WhereY();
   const std::string& listPath = board.area.ListPath;
-  if (!HasDrive(listPath) || !FileExists(listPath)) return;
-  SortOutcome outcome = SortFileList(listPath, static_cast<std::int16_t>(board.area.SortType));
+  const std::optional<std::vector<std::string>>& rebuilt = fileList.dryRunList;
+  if (!HasDrive(listPath) || !(rebuilt || FileExists(listPath))) return;
+  SortOutcome outcome = SortOutcomeInArea(listPath, static_cast<std::int16_t>(board.area.SortType));
   LogLine("  + Sorting " + StripBlanks(listPath));
-  if (outcome == SortOutcome::Sorted) LogLine("    - Done !");
+  if (outcome == SortOutcome::Sorted) LogLine("    - Done !" + NotDone());
   else if (outcome == SortOutcome::TooManyEntries) LogLine("   - Too Many Files to sort .. aborted");
   else LogLine("   - Already Sorted .... No works");
 }
@@ -86,6 +103,7 @@ void RunFileListCommand() {
 void ReadFileListSection() {
   fileList.Reset();
   areaWalk.Reset();
+  if (run.DryRun) LogLine("  ! Dry run : nothing on the board is changed");
   SectionHooks hooks;
   hooks.onLine = OnSectionLine;
   ReadSections("[FILELST]", hooks);

@@ -2,9 +2,11 @@
 // The state of a running FILELST: its switches, kept across its sections,
 // and the counts of the area being reconciled.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/dos_file.h"
 
@@ -35,8 +37,13 @@ struct FileListState {
   TextOut newList;              ///< the list being rebuilt
   std::unordered_set<std::string> listedNames;  ///< entry names of newList
   std::set<std::string> reportedHidden;         ///< host files already reported
+  /// A dry run's rebuilt list of the current area, kept for its sort.
+  std::optional<std::vector<std::string>> dryRunList;
   void Reset();
 };
 extern FileListState fileList;
+
+/// What a dry run adds to each action it only reports; empty otherwise.
+std::string NotDone();
 
 }  // namespace zet

@@ -2,6 +2,7 @@
 
 #include "filelst/filelst_state.h"
 #include "frame/errors.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
 #include "lists/files_lst.h"
 
@@ -15,12 +16,14 @@ std::string NameKey(std::string_view name) { return UpperCase(StripBlanks(name))
 
 void OpenNewList(std::string_view listPath) {
   fileList.listedNames.clear();
-  CheckDos(fileList.newList.Create(listPath, Publish::Whole));
+  if (run.DryRun) fileList.dryRunList.emplace();
+  else CheckDos(fileList.newList.Create(listPath, Publish::Whole));
 }
 
 void WriteListLine(std::string_view line) {
   if (!IsContinuationLine(line)) fileList.listedNames.insert(NameKey(EntryFileName(line)));
-  fileList.newList.WriteLine(line);
+  if (run.DryRun) fileList.dryRunList->emplace_back(line);
+  else fileList.newList.WriteLine(line);
 }
 
 bool IsInList(std::string_view name) { return fileList.listedNames.contains(NameKey(name)); }

@@ -43,14 +43,16 @@ bool AnyDirectoryReadable() {
 bool CreateMissingList(const std::string& listPath) {
   std::string shown = StripBlanks(listPath);
   LogLine("   File " + shown + " non existant");
-  TextOut list;
-  int error = list.Create(listPath);
-  if (error != 0) {
-    LogLine("   File " + shown + " not created. Error Code : " + IntText(error));
-    return false;
+  if (!run.DryRun) {
+    TextOut list;
+    int error = list.Create(listPath);
+    if (error != 0) {
+      LogLine("   File " + shown + " not created. Error Code : " + IntText(error));
+      return false;
+    }
+    list.Close();
   }
-  list.Close();
-  LogLine("   File " + shown + " created");
+  LogLine("   File " + shown + " created" + NotDone());
   fileList.listCreated = true;
   return true;
 }
@@ -100,7 +102,7 @@ void RebuildFromBackup(const std::string& backupPath) {
       LogLine(report + " (Action = Nothing)");
       continue;
     }
-    LogLine(report + std::string(" (Action = «RIP»)"_cp));
+    LogLine(report + std::string(" (Action = «RIP»)"_cp) + NotDone());
     ++fileList.counts.deletedFromList;
     ShowListCounts();
     while (!backup.AtEnd()) {
@@ -141,6 +143,7 @@ std::optional<std::string> FindOnDisk(std::string_view name) {
 void ReconcileList() {
   fileList.counts = {};
   fileList.listCreated = false;
+  fileList.dryRunList.reset();
   StatusLine();
   StartListRow();
   const std::string& listPath = board.area.ListPath;
@@ -150,13 +153,14 @@ void ReconcileList() {
     return;
   }
   if (!FileExists(listPath) && !CreateMissingList(listPath)) return;
-  std::string backupPath = BackupCopy(listPath);
+  // A dry run reads the list itself: no backup is made.
+  std::string backupPath = run.DryRun ? listPath : BackupCopy(listPath);
   OpenNewList(listPath);
-  RebuildFromBackup(backupPath);
+  if (!(run.DryRun && fileList.listCreated)) RebuildFromBackup(backupPath);
   SearchUnlistedFiles();
   PublishNewList();
   LogCounts();
-  if (!ListChanged()) DeleteBackup(listPath);
+  if (!ListChanged() && !run.DryRun) DeleteBackup(listPath);
 }
 
 }  // namespace zet

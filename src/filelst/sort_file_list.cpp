@@ -53,20 +53,35 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t w
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// The table of the backup's entries; false when it holds more than fit.
-bool ReadTable(const std::string& backupPath, std::vector<SortRecord>& records, int& spinner) {
-  TextIn backup;
-  CheckDos(backup.Open(backupPath));
+/// The table of the entries that `nextLine(line, position)` yields until it
+/// gives false; false when they are more than fit.
+template <typename NextLine>
+bool ReadTable(NextLine nextLine, std::vector<SortRecord>& records, int& spinner) {
   std::string line;
-  while (!backup.AtEnd()) {
-    if (records.size() == kMaxSortEntries) return false;
-    std::int64_t position = backup.Position();
-    backup.ReadLine(line);
-    if (IsContinuationLine(line)) continue;
-    spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
-    records.push_back({StripBlanks(Columns(line, 1, 12)), DateKey(line), position});
+  std::int64_t position = 0;
+  bool more = nextLine(line, position);
+  while (more) {
+    if (!IsContinuationLine(line)) {
+      spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
+      records.push_back({StripBlanks(Columns(line, 1, 12)), DateKey(line), position});
+    }
+    more = nextLine(line, position);
+    if (more && records.size() == kMaxSortEntries) return false;
   }
   return true;
+}
+
+bool ReadBackupTable(const std::string& backupPath, std::vector<SortRecord>& records, int& spinner) {
+  TextIn backup;
+  CheckDos(backup.Open(backupPath));
+  return ReadTable(
+      [&backup](std::string& line, std::int64_t& position) {
+        if (backup.AtEnd()) return false;
+        position = backup.Position();
+        backup.ReadLine(line);
+        return true;
+      },
+      records, spinner);
 }
 
 /// Record k's entry, found from its position, with its description lines
@@ -100,6 +115,20 @@ std::string DateKey(std::string_view line) {
   return key;
 }
 
+SortOutcome SortOutcomeOf(const std::vector<std::string>& lines, std::int16_t sortType) {
+  std::vector<SortRecord> records;
+  int spinner = 1;
+  std::size_t next = 0;
+  auto nextLine = [&](std::string& line, std::int64_t& position) {
+    if (next == lines.size()) return false;
+    position = static_cast<std::int64_t>(next);
+    line = lines[next++];
+    return true;
+  };
+  if (!ReadTable(nextLine, records, spinner)) return SortOutcome::TooManyEntries;
+  return QuickSortRecords(records, sortType) ? SortOutcome::Sorted : SortOutcome::AlreadySorted;
+}
+
 bool QuickSortRecords(std::vector<SortRecord>& records, std::int16_t sortType) {
   int spinner = 1;
   Sorter sorter{records, sortType, spinner};
@@ -112,7 +141,7 @@ SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType) {
   std::string backupPath = BackupCopy(listPath);
   std::vector<SortRecord> records;
   int spinner = 1;
-  if (!ReadTable(backupPath, records, spinner)) return SortOutcome::TooManyEntries;
+  if (!ReadBackupTable(backupPath, records, spinner)) return SortOutcome::TooManyEntries;
   if (!QuickSortRecords(records, sortType)) return SortOutcome::AlreadySorted;
 
   BreakGuarded guard;

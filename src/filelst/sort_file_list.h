@@ -27,6 +27,8 @@ std::string DateKey(std::string_view line);
 /// Sorts the table in place with the list's own quicksort; true when two
 /// records at different places were exchanged (the list changed).
 bool QuickSortRecords(std::vector<SortRecord>& records, std::int16_t sortType);
+/// What sorting these lines would give, nothing written: a dry run's sort.
+SortOutcome SortOutcomeOf(const std::vector<std::string>& lines, std::int16_t sortType);
 /// Sorts the list by `sortType` (1: by name; else newest first).
 SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType);
 

@@ -13,6 +13,7 @@
 #include "frame/errors.h"
 #include "frame/progress.h"
 #include "frame/run_log.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
@@ -55,10 +56,10 @@ void VisitListFile(std::string_view dir, std::string_view name) {
   if (!IsListableName(name) || IsInList(name)) return;
   std::string shown(name);
   if (fileList.settings.Add2Lst) {
-    LogLine("     file =" + shown + " not found in list, added in list");
+    LogLine("     file =" + shown + " not found in list, added in list" + NotDone());
     AddListEntry(dir, name);
   } else if (!fileList.listCreated) {
-    LogLine("     file =" + shown + " not found in list, removed from hd");
+    LogLine("     file =" + shown + " not found in list, removed from hd" + NotDone());
     EraseFromDisk(dir, name);
   }
 }
@@ -84,7 +85,9 @@ void AddListEntry(std::string_view dir, std::string_view name) {
   CheckDos(facts.error);
   std::string head = PadRight(StripBlanks(name), 11) + " " + PadLeft(LongText(facts.size), 7) + " " +
                      ListDateOf(facts.time) + " ";
-  std::vector<std::string> texts = DescribeFile(path);
+  // A dry run runs no archiver: the entry gets the fixed texts.
+  std::vector<std::string> texts =
+run.DryRun ? FixedTexts() : DescribeFile(path);
   for (std::size_t i = 0; i < texts.size(); ++i)
     WriteListLine((i == 0 ? head : std::string(31, ' ')) + texts[i]);
 }
@@ -92,7 +95,7 @@ void AddListEntry(std::string_view dir, std::string_view name) {
 void EraseFromDisk(std::string_view dir, std::string_view name) {
   std::string path = InDirectory(dir, name);
   if (!CanOpenForReading(path)) return;
-  CheckDos(EraseFile(path));
+  if (!run.DryRun) CheckDos(EraseFile(path));
   ++fileList.counts.deletedFromDisk;
   ShowListCounts();
 }

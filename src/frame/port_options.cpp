@@ -8,6 +8,7 @@ SplitWords SplitPortOptions(const std::vector<std::string>& words) {
     if (!word.starts_with("--")) split.positional.push_back(word);
     else if (word == "--help") split.options.help = true;
     else if (word == "--version") split.options.version = true;
+    else if (word == "--dry-run") split.options.dryRun = true;
     else split.options.unknown.push_back(word);
   }
   return split;

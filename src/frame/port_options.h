@@ -9,6 +9,7 @@ namespace zet {
 struct PortOptions {
   bool help = false;
   bool version = false;
+  bool dryRun = false;  ///< FILELST reports what it would do and changes nothing
   std::vector<std::string> unknown;  ///< "--" words this program does not know
 };
 

@@ -18,6 +18,7 @@ struct RunState {
   std::string TraceSwitch;
   std::int32_t StartSeconds = 0;
   std::string ProgramName;  ///< own file name for the usage text
+  bool DryRun = false;      ///< --dry-run: FILELST changes nothing on the board
   ProductEdition Product = kFullProduct;
   ProgramTable Program;
   void Reset() { *this = RunState{}; }

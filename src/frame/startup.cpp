@@ -150,6 +150,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& w
   run.ProgramName = OwnProgramName(programPath);
   SplitWords split = SplitPortOptions(words);
   if (std::optional<int> served = ServePortOptions(split.options)) return *served;
+  run.DryRun = split.options.dryRun;
   TerminalStart();
   int code = 0;
   try {

@@ -47,6 +47,8 @@ std::string HelpText(const std::string& name) {
 Options of this port, never taken for an option word:
  --help     This text
  --version  The program's name and version
+ --dry-run  With FILELST: every action it would take is logged, marked as
+            not done, and nothing on the board changes
 
 On Linux every path is a DOS path. Each drive letter is a host directory
 named by ZETFL_DRIVE_<letter>: with ZETFL_DRIVE_C=/srv/bbs/c the path
