@@ -1,6 +1,7 @@
 #include "app/edition.h"
 
 #include "config/config_reader.h"
+#include "frame/console.h"
 #include "frame/run_state.h"
 #include "lists/list_settings.h"
 #include "tribbs/board_data.h"
@@ -13,6 +14,8 @@ void InstallEdition(const Edition& edition) {
   config.Values = edition.values;
   board.Layout = edition.board;
   listProgram.Columns = edition.columns;
+  screens.form = edition.screens;
+  console.shapedCursor = edition.shapedCursor;
 }
 
 }  // namespace zet

@@ -5,6 +5,7 @@
 #include "frame/product.h"
 #include "frame/program.h"
 #include "lists/files_lst.h"
+#include "screens/screen_state.h"
 #include "tribbs/board_layout.h"
 
 namespace zet {
@@ -15,6 +16,8 @@ struct Edition {
   ValueRule values;        ///< how configuration values are delivered
   const BoardLayout* board = nullptr;  ///< data files and record layouts
   ListColumns columns;     ///< where FILES.LST entries keep size and date
+  const ScreenForm* screens = &kFullScreenForm;  ///< markers and keys of SCREEN
+  bool shapedCursor = false;  ///< a working cursor shape instead of a hidden cursor
 };
 
 /// ZetFL for the current board data layout.

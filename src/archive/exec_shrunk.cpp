@@ -48,12 +48,19 @@ std::vector<std::string> SplitCommandTail(std::string_view parameters) {
   return args;
 }
 
-std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters) {
-  if (archiving.freeMemory() < kChildMemoryNeeded) return kNotEnoughMemory;
+ChildEnd RunShrunk(std::string_view program, std::string_view parameters) {
+  ChildEnd end;
+  if (archiving.freeMemory() < kChildMemoryNeeded) {
+    end.startError = kNotEnoughMemory;
+    return end;
+  }
   // On DOS the program gave its spare memory back for the child and took it
   // again afterwards; a Linux child has memory of its own, so that is empty.
   HostPath file = ProgramFile(program);
-  if (file.error != 0) return static_cast<std::uint16_t>(file.error);
+  if (file.error != 0) {
+    end.startError = file.error;
+    return end;
+  }
   ChildSetup setup;
   setup.program = file.path;
   setup.args = SplitCommandTail(parameters);
@@ -67,10 +74,14 @@ std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters) 
   output.idle = [] {
     if (archiving.capturing) TerminalFlush(console.screen);
   };
-  ChildEnd end = RunChildCaptured(setup, output);
+  end = RunChildCaptured(setup, output);
   // The child may have made, renamed or erased files.
   ForgetDirectoryListings();
-  return TerminationWord(end);
+  return end;
+}
+
+std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters) {
+  return TerminationWord(RunShrunk(program, parameters));
 }
 
 void CaptureConsoleOutput() { archiving.capturing = true; }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/process.h"
+
 namespace zet {
 
 /// Termination types of the termination word (type * 256 + exit code).
@@ -18,6 +20,9 @@ inline constexpr std::uint16_t kNotEnoughMemory = 8;
 /// `program` is a DOS path, or a host path when it begins with "/";
 /// `parameters` is the command tail.
 std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters);
+/// The same run with how the child ended: `startError` tells a child that
+/// never started from one that ended with that exit code.
+ChildEnd RunShrunk(std::string_view program, std::string_view parameters);
 
 /// A command tail as arguments: its first word, then the rest as one
 /// argument exactly as written ("/C", "ZETCOMP.BAT").

@@ -18,6 +18,9 @@ struct ValueRule {
 // The operator's command keeps its case: on Linux "unzip -t" is not "UNZIP -T".
 inline constexpr std::string_view kFullAsWritten[] = {"BBS", "EXECFCMD"};
 inline constexpr ValueRule kFullValueRule{kFullAsWritten, true};
+/// The compact edition: every value exactly as written after the "="; each
+/// key takes its own normal form where it is used.
+inline constexpr ValueRule kCompactValueRule{{}, false};
 
 struct ConfigReaderState {
   TextIn ConfigFile;

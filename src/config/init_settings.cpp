@@ -13,9 +13,11 @@ namespace {
 void ApplyInitKey(const std::string& key, const std::string& value) {
   if (key == "BBS") init.BoardName = value;
   if (key == "PATH") {
-    init.TriBBSPath = value;
-    init.NodePath = value;
-    board.BbsPath = value;
+    // Upper-cased in every edition; a value delivered as written keeps its
+    // blanks, a leading one included.
+    init.TriBBSPath = UpperCase(value);
+    init.NodePath = init.TriBBSPath;
+    board.BbsPath = init.TriBBSPath;
     CountBoardFiles();
   }
   if (key == "PATH2NOD") init.NodePath = value;

@@ -70,6 +70,8 @@ void WriteTitleBox(std::string_view word) {
   CentreAt(3, std::string("╚══──"_cp) + std::string(kCreditMark) + std::string("──══╝"_cp));
 }
 
+bool HasTitleBox(std::string_view word) { return !TitleOf(word).empty(); }
+
 const TableLayout& BannerTable(std::string_view word) {
   return word == "FILELST" ? kAddDelete : kFilesBytes;
 }

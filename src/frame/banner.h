@@ -13,6 +13,8 @@ struct TableLayout {
   std::string_view header;
 };
 
+/// A command without a title (DOWNLD) draws no banner at all.
+bool HasTitleBox(std::string_view word);
 /// Rows 1-3: the box with the word's title, the version and the credit mark.
 void WriteTitleBox(std::string_view word);
 /// The table ShowBanner draws for the word.

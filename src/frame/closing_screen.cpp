@@ -30,6 +30,10 @@ void ClosingScreen(std::string_view name, std::string_view version, std::string_
   ConsoleWriteLn();
   ConsoleWriteLn(Centre(kCreditLine, kCentreWidth));
   ConsoleWriteLn();
+  ClosingPattern();
+}
+
+void ClosingPattern() {
   for (std::string_view line : kPatterns) ConsoleWriteLn(line);
   ConsoleWriteLn(Centre(kThanks, kCentreWidth));
   for (int i = 3; i >= 0; --i) ConsoleWriteLn(kPatterns[i]);

@@ -115,4 +115,9 @@ void SetCursorVisible(bool visible) {
   Changed();
 }
 
+void SetCursorShape(CursorShape shape) {
+  console.screen.cursorShape = shape;
+  Changed();
+}
+
 }  // namespace zet

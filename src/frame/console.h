@@ -17,6 +17,8 @@ struct ConsoleState {
   int foreground = 15, background = 0;
   ScreenCells saved;  ///< SaveScreen / RestoreScreen (cells only)
   bool keptCursorVisible = true;  ///< the shape HideCursor keeps for ShowCursor
+  /// The compact edition shows a working cursor shape instead of hiding it.
+  bool shapedCursor = false;
   void Reset();
 };
 extern ConsoleState console;
@@ -35,5 +37,6 @@ void ConsoleWrite(std::string_view text);
 void ConsoleWriteLn(std::string_view text = {});
 void ClrEol();
 void SetCursorVisible(bool visible);
+void SetCursorShape(CursorShape shape);
 
 }  // namespace zet

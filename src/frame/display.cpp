@@ -57,6 +57,7 @@ void CentreAt(int row, std::string_view text) {
 }
 
 void ShowBanner(std::string_view word) {
+  if (!HasTitleBox(word)) return;
   WriteTitleBox(word);
   GotoXY(1, 4);
   const TableLayout& layout = BannerTable(word);
@@ -89,12 +90,21 @@ void CommandEnd() {
   ShowCursor();
 }
 
+// The compact edition sets the working shape (scan line 15, an underline)
+// and then the ordinary one, keeping nothing.
 void HideCursor() {
+  if (console.shapedCursor) {
+    SetCursorShape(CursorShape::Underline);
+    return;
+  }
   console.keptCursorVisible = console.screen.cursorVisible;
   SetCursorVisible(false);
 }
 
-void ShowCursor() { SetCursorVisible(console.keptCursorVisible); }
+void ShowCursor() {
+  if (console.shapedCursor) SetCursorShape(CursorShape::Normal);
+  else SetCursorVisible(console.keptCursorVisible);
+}
 
 void SaveScreen() { console.saved.cells = console.screen.cells; }
 

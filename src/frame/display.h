@@ -33,6 +33,9 @@ void ShowCursor();
 void SaveScreen();
 void RestoreScreen();
 void ClosingScreen(std::string_view name, std::string_view version, std::string_view text);
+/// The closing screen's four pattern lines, the thanks, the pattern back
+/// and an empty line.
+void ClosingPattern();
 
 /// PadLeft widths of the two counts of an area row: files and bytes for the
 /// list makers, files seen and matched (8, 10) for EXECCMD.

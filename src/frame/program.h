@@ -26,6 +26,9 @@ struct ProgramTable {
   std::string (*helpText)(const std::string& name) = nullptr;
   /// The end of a successful run.
   void (*endOfRun)() = nullptr;
+  /// No option word shows the usage text at once, before the run log (else
+  /// the DEFAULT list runs).
+  bool optionRequired = false;
 };
 
 }  // namespace zet

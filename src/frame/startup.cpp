@@ -80,6 +80,7 @@ void StartUp(const std::vector<std::string>& words) {
   ClearFullScreen();
   run.OptionWord = Word(words, 0);
   ServeWithoutConfiguration();
+  if (run.OptionWord.empty() && run.Program.optionRequired) ShowUsage();
   if (!run.OptionWord.empty()) run.ConfigFileName = Word(words, 1);
   if (run.ConfigFileName.empty()) run.ConfigFileName = std::string(kDefaultConfigFile);
   run.TraceSwitch = Word(words, 2);

@@ -43,7 +43,12 @@ std::string HelpText(const std::string& name) {
  - HELP     This usage text, once a configuration file is found
  - ERRORS   The list of exit codes
  - MAKEDIZ  Writes this program's own FILE_ID.DIZ
+)";
+  return text + PortNotes("zetfl");
+}
 
+std::string PortNotes(std::string_view manPage) {
+  std::string text = R"(
 Options of this port, never taken for an option word:
  --help     This text
  --version  The program's name and version
@@ -60,9 +65,8 @@ Every run writes its run log ZETERROR.LOG in the current directory. The
 configuration file defaults to ZETFL.CFG there. Archivers run through the
 interpreter in COMSPEC, or through zetcmd beside this program when COMSPEC
 is unset. The configuration is described in zetfl.cfg(5), the rest in
-zetfl(1).
 )";
-  return text;
+  return text + std::string(manPage) + "(1).\n";
 }
 
 }  // namespace zet

@@ -45,6 +45,10 @@ void VisitArea(std::int32_t n, std::string_view word) {
 }  // namespace
 
 void BuildList(std::string_view word) {
+  BuildList(word, [word](std::int32_t n) { VisitArea(n, word); });
+}
+
+void BuildList(std::string_view word, const AreaVisit& visit) {
   StatusMessage("■ Building the list"_cp);
   LogLine(" + Building the list");
   std::string value = RemoveChar(config.ConfigValue, ' ');
@@ -53,12 +57,12 @@ void BuildList(std::string_view word) {
     RedrawAreaTable(word);
   }
   AreaRange range = ParseAreaRange(value, board.AreaCount);
-  VisitAreas(range.first, range.last, word);
+  VisitAreas(range.first, range.last, visit);
 }
 
-void VisitAreas(std::int32_t first, std::int32_t last, std::string_view word) {
+void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisit& visit) {
   last = std::min(last, board.AreaCount);
-  for (std::int32_t n = std::max(first, 1); n <= last; ++n) VisitArea(n, word);
+  for (std::int32_t n = std::max(first, 1); n <= last; ++n) visit(n);
 }
 
 void StartAreaRow() {

@@ -3,6 +3,7 @@
 // every area body shares: its MainWindow row, its FILES.LST, the MAXDESC
 // limit and the run totals.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "lists/list_settings.h"
@@ -10,11 +11,16 @@
 
 namespace zet {
 
+/// What a list maker does for one area of an AREA line's range.
+using AreaVisit = std::function<void(std::int32_t area)>;
+
 /// One AREA line (ConfigValue) of the command `word`: its range walked.
 void BuildList(std::string_view word);
+/// The same walk with another visit of each area.
+void BuildList(std::string_view word, const AreaVisit& visit);
 /// Areas first..last in ascending order; numbers outside 1..AreaCount are
 /// skipped.
-void VisitAreas(std::int32_t first, std::int32_t last, std::string_view word);
+void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisit& visit);
 
 /// The current area's row of MainWindow with 0 files and 0 bytes: at the
 /// top for the first row of a section, else below the last.

@@ -26,15 +26,6 @@ constexpr AsciiBody kMasterBody{false, 72, "Number Of Files : "};
 constexpr AsciiBody kNewBody{true, 71, "New Files : "};
 constexpr int kEntryWidth = 71;
 
-NewFileWindow TodaysWindow() {
-  CalendarDate today = Today();
-  NewFileWindow window = NewFileWindowOf(today, listProgram.Date);
-  if (DebugOn())
-    LogLine("   - Today dte : " + IntText(today.day) + "/" + IntText(today.month) + "/" +
-            IntText(today.year) + " = " + IntText(window.today));
-  return window;
-}
-
 // Continuation lines belong to the entry above them; those of an entry that
 // is not listed, and any before the first entry, are not written.
 void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& window, FileTally& tally) {
@@ -81,7 +72,7 @@ void ListAreaNew(std::string_view listPath) { ListAreaBlock(listPath, kNewBody);
 void WriteAreaHeader() {
   const CurrentArea& area = board.area;
   AreaKind kind{area.IsPrivate(), area.IsCdRom(), area.IsOffLine()};
-  WriteLines(listMaker.body, AreaHeaderLines(listMaker.AreaNumber, area.Level, area.Name, kind));
+  WriteLines(listMaker.body, AreaHeaderLines(listMaker.AreaNumber, area.Level, area.Name, FullAreaLabels(kind)));
   SectionCounters& counters = listMaker.counters;
   ++(kind.cdRom ? counters.CdRom : counters.HardDisk);
   ++(kind.offLine ? counters.OffLine : counters.OnLine);

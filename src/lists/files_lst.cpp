@@ -34,6 +34,10 @@ ListDate EntryDate(std::string_view line) {
   return date;
 }
 
+std::string DateColumns(std::string_view line) {
+  return std::string(Columns(line, listProgram.Columns.month, 8));
+}
+
 int FullYear(const ListDate& date) {
   if (!date.yearRead) return 1900;
   return date.year >= 80 ? 1900 + date.year : 2000 + date.year;

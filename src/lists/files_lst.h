@@ -34,6 +34,8 @@ bool IsContinuationLine(std::string_view line);
 /// The size columns as a whole number after leading blanks; 0 for anything else.
 std::int32_t EntrySize(std::string_view line);
 ListDate EntryDate(std::string_view line);
+/// The eight date columns as written, MM-DD-YY.
+std::string DateColumns(std::string_view line);
 /// Two-digit years: 80-99 are 19YY, 00-79 are 20YY, so that uploads after
 /// 1999 compare and sort as the later dates they are. A line without a
 /// readable year (a continuation line) is dated 1900.

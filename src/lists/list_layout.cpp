@@ -87,18 +87,37 @@ Lines ContentsFootLines(const FileTally& totals) {
   };
 }
 
-Lines AreaHeaderLines(int area, int level, std::string_view name, AreaKind kind) {
+Lines AreaHeaderLines(int area, int level, std::string_view name, const AreaLabels& labels) {
   std::string access = Cat({"Level Access ", CountText(level)});
+  // A5 holds the labels between bars; A4 and A6 rule the same cells, A4
+  // also closing the level cell of A3 above.
+  std::string cells("║ "_cp), below("╟"_cp);
+  std::vector<int> widths;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    bool last = i + 1 == labels.size();
+    cells += Centre(labels[i].text, labels[i].width);
+    cells += last ? " ║"_cp : "║ "_cp;
+    widths.push_back(labels[i].width + (last ? 2 : 1));
+  }
+  std::string above = Cat({"╟"_cp, Single(19), "╨"_cp, Single(widths[0] - 20)});
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    if (i > 0) above += Cat({"╥"_cp, Single(widths[i])});
+    below += Cat({i > 0 ? "╨"_cp : std::string_view(), Single(widths[i])});
+  }
   return {
       Cat({"╔─ Zet FL   v"_cp, run.Product.version, " ─╦─ Area No "_cp, IntText(area)}),
       Cat({"╠"_cp, Double(19), "╬"_cp, Double(56), "╗"_cp}),
       Cat({"║ "_cp, PadRight(access, 17), "║ "_cp, PadRight(name, 54), "║"_cp}),
-      Cat({"╟"_cp, Single(19), "╨"_cp, Single(5), "╥"_cp, Single(25), "╥"_cp, Single(24), "╢"_cp}),
-      Cat({"║ "_cp, Centre(Label(kind.isPrivate, "Private Area", "Public Area"), 24), "║ "_cp,
-           Centre(Label(kind.cdRom, "CD-Rom Area", "Hard Disk Area"), 24), "║ "_cp,
-           Centre(Label(kind.offLine, "Off-Line Area", "On-Line Area"), 22), " ║"_cp}),
-      Cat({"╟"_cp, Single(25), "╨"_cp, Single(25), "╨"_cp, Single(24), "╢"_cp}),
+      Cat({above, "╢"_cp}),
+      cells,
+      Cat({below, "╢"_cp}),
   };
+}
+
+AreaLabels FullAreaLabels(AreaKind kind) {
+  return {{Label(kind.isPrivate, "Private Area", "Public Area"), 24},
+          {Label(kind.cdRom, "CD-Rom Area", "Hard Disk Area"), 24},
+          {Label(kind.offLine, "Off-Line Area", "On-Line Area"), 22}};
 }
 
 void FramedLine(std::string& out, std::string_view line, int width) {
@@ -123,19 +142,21 @@ Lines AreaFootLines(std::string_view countText, std::int64_t bytes) {
 }
 
 Lines SummaryBoxLines(std::string_view boardName, const SectionCounters& counters,
-                      const FileTally& totals, std::string_view filesWord) {
-  return {
+                      const FileTally& totals, std::string_view filesWord, bool onLineLine) {
+  Lines lines{
       BoxTop(),
       Boxed(boardName),
       Boxed(Cat({IntText(counters.AreasListed), " Files Areas Listed"})),
-      Boxed(Cat({CountText(counters.HardDisk), " Hard Disk Files Areas / ",
-                 CountText(counters.CdRom), " CD-Rom Files Areas"})),
-      Boxed(Cat({CountText(counters.OnLine), " On-Line Files Areas / ",
-                 CountText(counters.OffLine), " Off-Line Files Areas"})),
-      Boxed(Cat({CountText(totals.files), filesWord})),
-      Boxed(Cat({CountText(totals.bytes), " Bytes"})),
-      BoxBottom(),
+      Boxed(Cat({CountText(counters.HardDisk), " Hard Disk Files Areas / ", CountText(counters.CdRom),
+                 " CD-Rom Files Areas"})),
   };
+  if (onLineLine)
+    lines.push_back(Boxed(Cat({CountText(counters.OnLine), " On-Line Files Areas / ", CountText(counters.OffLine),
+                               " Off-Line Files Areas"})));
+  lines.push_back(Boxed(Cat({CountText(totals.files), filesWord})));
+  lines.push_back(Boxed(Cat({CountText(totals.bytes), " Bytes"})));
+  lines.push_back(BoxBottom());
+  return lines;
 }
 
 }  // namespace zet

@@ -27,15 +27,24 @@ Lines ContentsFootLines(const FileTally& totals);
 struct AreaKind {
   bool isPrivate = false, cdRom = false, offLine = false;
 };
-/// A1-A6.
-Lines AreaHeaderLines(int area, int level, std::string_view name, AreaKind kind);
+/// A label of A5, centred in its cell.
+struct AreaLabel {
+  std::string_view text;
+  int width;
+};
+using AreaLabels = std::vector<AreaLabel>;
+/// Access, medium and status labels in cells of 24, 24 and 22.
+AreaLabels FullAreaLabels(AreaKind kind);
+/// A1-A6; A4 to A6 rule and fill one cell per label.
+Lines AreaHeaderLines(int area, int level, std::string_view name, const AreaLabels& labels);
 /// "║" + the FILES.LST line padded to width + 1 + "║", into `out`; a longer
 /// line is kept whole.
 void FramedLine(std::string& out, std::string_view line, int width);
 /// T1-T4; `countText` is "Number Of Files : 12" or "New Files : 3".
 Lines AreaFootLines(std::string_view countText, std::int64_t bytes);
-/// S1-S8; `filesWord` is " Files" or " New Files".
+/// S1-S8; `filesWord` is " Files" or " New Files"; S5, the on-line and
+/// off-line counts, only with `onLineLine`.
 Lines SummaryBoxLines(std::string_view boardName, const SectionCounters& counters,
-                      const FileTally& totals, std::string_view filesWord);
+                      const FileTally& totals, std::string_view filesWord, bool onLineLine);
 
 }  // namespace zet

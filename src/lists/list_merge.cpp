@@ -50,7 +50,7 @@ void CompleteList() {
   // table of contents.
   if (!list.body.IsOpen()) StartContents();
   std::string_view filesWord = run.OptionWord == "LASTUP" ? " New Files" : " Files";
-  WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, filesWord));
+  WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, filesWord, true));
   WriteLines(list.head, ContentsFootLines(list.totals));
   list.body.Close();
   StatusMessage("■ Merging Master File"_cp);

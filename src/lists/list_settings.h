@@ -38,6 +38,7 @@ extern ListProgramSettings listProgram;
 /// Per-section counters of visited areas by kind.
 struct SectionCounters {
   std::int16_t AreasListed = 0, CdRom = 0, HardDisk = 0, OnLine = 0, OffLine = 0;
+  std::int16_t Public = 0, Private = 0;  ///< counted by the compact edition
 };
 
 /// Files and bytes of one area, or of the whole list. Bytes are counted in

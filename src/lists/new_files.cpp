@@ -1,7 +1,10 @@
 #include "lists/new_files.h"
 
+#include "frame/run_log.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
 #include "lists/files_lst.h"
+#include "lists/list_settings.h"
 
 namespace zet {
 
@@ -15,6 +18,15 @@ NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSe
 bool IsNewEntry(std::string_view line, const NewFileWindow& window) {
   ListDate date = EntryDate(line);
   return DayNumber(date.day, date.month, FullYear(date)) >= window.oldest;
+}
+
+NewFileWindow TodaysWindow() {
+  CalendarDate today = Today();
+  NewFileWindow window = NewFileWindowOf(today, listProgram.Date);
+  if (DebugOn())
+    LogLine("   - Today dte : " + IntText(today.day) + "/" + IntText(today.month) + "/" +
+            IntText(today.year) + " = " + IntText(window.today));
+  return window;
 }
 
 }  // namespace zet

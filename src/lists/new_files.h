@@ -17,5 +17,8 @@ struct NewFileWindow {
 /// not a number.
 NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSetting);
 bool IsNewEntry(std::string_view line, const NewFileWindow& window);
+/// The window of today for the DATE setting of the run; with the DEBUG trace
+/// "   - Today dte : " and today's day number go to the run log.
+NewFileWindow TodaysWindow();
 
 }  // namespace zet

@@ -15,10 +15,14 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+/// The terminal's cursor styles that stand in for the PC's cursor shapes.
+enum class CursorShape { Normal, Underline };
+
 struct ScreenCells {
   std::array<Cell, kScreenColumns * kScreenRows> cells{};
   int cursorColumn = 1, cursorRow = 1;  ///< screen coordinates, 1-based
   bool cursorVisible = true;
+  CursorShape cursorShape = CursorShape::Normal;
   Cell& At(int column, int row) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
   const Cell& At(int column, int row) const { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
 };

@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
+// DECSCUSR: the terminal's own cursor, or a steady underline.
+constexpr std::string_view kNormalCursor = "\x1b[0 q";
+constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
 
 /// A gap of fewer unchanged cells than this is resent rather than skipped
 /// with a cursor move, which costs about as many bytes.
@@ -77,6 +80,10 @@ void AppendCursor(std::string& out, ScreenCells& drawn, bool known, const Screen
   drawn.cursorColumn = screen.cursorColumn;
   drawn.cursorRow = screen.cursorRow;
   drawn.cursorVisible = screen.cursorVisible;
+  CursorShape shown = known ? drawn.cursorShape : CursorShape::Normal;
+  if (screen.cursorShape != shown)
+    out += screen.cursorShape == CursorShape::Underline ? kUnderlineCursor : kNormalCursor;
+  drawn.cursorShape = screen.cursorShape;
 }
 
 }  // namespace

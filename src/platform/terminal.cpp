@@ -14,7 +14,7 @@ TerminalState terminal;
 namespace {
 
 constexpr std::string_view kClearTerminal = "\x1b[0m\x1b[H\x1b[2J";
-constexpr char kLeaveClean[] = "\x1b[0m\x1b[?25h";  // colours reset, cursor shown
+constexpr char kLeaveClean[] = "\x1b[0m\x1b[?25h\x1b[0 q";  // colours reset, the usual cursor shown
 
 /// At most about thirty draws a second: a run over a million entries draws
 /// no more often than one over a thousand.

@@ -60,7 +60,8 @@ void VisitScreenArea(TextOut& screenFile, int area, std::int16_t level) {
 void ShowAnalyzingArea(int area) {
   std::string text = "Analyzing Area : " + std::to_string(area);
   StatusMessage(std::string("■ "_cp) + text);
-  if (TraceOn()) LogLine("  + " + text);
+  if (screens.form->logEveryArea) LogLine(" + " + text);
+  else if (TraceOn()) LogLine("  + " + text);
 }
 
 void WriteAreaLine(TextOut& screenFile, int area) {
@@ -72,7 +73,9 @@ void WriteAreaLine(TextOut& screenFile, int area) {
   screens.totals.Files += counts.Files;
   screens.totals.Bytes += counts.Bytes;
   const CurrentArea& a = board.area;
-  screenFile.WriteLine(AreaLine(screens.settings, {area, a.Name, counts, a.IsPrivate(), a.IsOffLine()}));
+  bool marked = screens.form->markers;
+  screenFile.WriteLine(
+      AreaLine(screens.settings, {area, a.Name, counts, marked && a.IsPrivate(), marked && a.IsOffLine()}));
 }
 
 void BuildChangeAreaScreen(std::string_view levelText, const DropFileCaller* caller) {

@@ -63,9 +63,9 @@ std::string AreaLine(const ScreenSettings& s, const AreaLineFacts& area) {
   // A private area shows every column in the private colour, "P" taking
   // precedence over the off-line "O".
   auto colour = [&](const std::string& own) { return area.isPrivate ? s.PrivateColour : own; };
-  std::string marker = area.isPrivate ? "P" : area.offLine ? "O" : " ";
+  std::string marker(1, area.isPrivate ? 'P' : area.offLine ? 'O' : ' ');
   return marker + colour(s.AreaColour) + BlankPad3(area.number) + Reset() + " " + s.Separator + " " +
-         colour(s.NameColour) + PadRight(area.name, 39) + Reset() + s.Separator + " " +
+         colour(s.NameColour) + PadRight(area.name, 40) + Reset() + s.Separator + " " +
          colour(s.FileColour) + FileCountText(area.counts.Files) + Reset() + " " + s.Separator + " " +
          colour(s.ByteColour) + ByteCountText(area.counts.Bytes) + Reset();
 }

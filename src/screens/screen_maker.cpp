@@ -41,7 +41,7 @@ void ApplyScreenKey(const std::string& key, const std::string& value) {
   if (key == "CLRFILE") s.FileColour = value;
   if (key == "CLRBYTE") s.ByteColour = value;
   if (key == "CLRPRVT") s.PrivateColour = value;
-  if (key == "PRIVATE") s.PrivateFlag = value.substr(0, 1);
+  if (key == "PRIVATE") s.PrivateFlag = screens.form->privateFromFirstLetter ? value.substr(0, 1) : value;
   if (key == "SEPARAT") s.Separator = value.empty() ? " " : value.substr(0, 1);
   if (key == "SECLEVEL") ApplySecLevel(value);
 }
@@ -55,7 +55,8 @@ void RunScreenMaker() {
 }
 
 void ReadScreenSection() {
-  screens.Reset();
+  screens.settings = {};
+  screens.totals = {};
   SectionHooks hooks;
   hooks.onLine = [] { ApplyScreenKey(config.ConfigKey, config.ConfigValue); };
   ReadSections(IsLogon() ? "[LOGON]" : "[SCREEN]", hooks);

@@ -29,7 +29,17 @@ struct AreaCounts {
   std::int64_t Files = 0, Bytes = 0;
 };
 
+/// What an edition changes in its screens.
+struct ScreenForm {
+  bool markers;                ///< "P" and "O" in front of an area line, and the private colour
+  bool privateFromFirstLetter; ///< PRIVATE takes its value's first letter, else the whole value
+  bool logEveryArea;           ///< " + Analyzing Area : " logged without the trace switch too
+};
+inline constexpr ScreenForm kFullScreenForm{true, true, false};
+inline constexpr ScreenForm kCompactScreenForm{false, false, true};
+
 struct ScreenState {
+  const ScreenForm* form = &kFullScreenForm;
   ScreenSettings settings;
   AreaCounts totals;  ///< over the areas written to the open screen file
   void Reset() { *this = ScreenState{}; }

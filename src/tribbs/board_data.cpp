@@ -43,6 +43,15 @@ std::int16_t FieldInt16(const unsigned char* bytes, int offset) {
   return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
+// The older record's markers become flag bits 0 and 1, which every command
+// tests.
+std::string MarkerFlags(const FileAreaRecord& r, const AreaRecordLayout& layout) {
+  std::string flags(10, '\0');
+  if (FieldInt16(r.bytes.data(), layout.privateMarkerOffset) == 1) flags[0] |= 1;
+  if (FieldInt16(r.bytes.data(), layout.cdRomMarkerOffset) == 1) flags[0] |= 2;
+  return flags;
+}
+
 }  // namespace
 
 bool CurrentArea::IsPrivate() const { return BitIsSet(Flags, 0); }
@@ -84,11 +93,12 @@ void LoadCurrentArea(int n) {
   const FileAreaRecord& r = board.record;
   CurrentArea& a = board.area;
   a.Name = FieldText(r, layout.name);
+  if (layout.nameCutAtDoubleBlank) a.Name = CutAtDoubleBlank(a.Name);
   a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
   a.ListPath = FieldText(r, layout.list);
   a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
   a.SortType = static_cast<std::uint16_t>(FieldInt16(r.bytes.data(), layout.sortOffset));
-  a.Flags = FieldText(r, layout.flags);
+  a.Flags = layout.flags.width > 0 ? FieldText(r, layout.flags) : MarkerFlags(r, layout);
   for (int i = 0; i < layout.extraDirs; ++i) {
     RecordField extra{layout.extraDir.offset + i * layout.extraDir.width, layout.extraDir.width};
     a.ExtraDir[i] = StripBlanks(FieldText(r, extra));

@@ -17,7 +17,10 @@ struct AreaRecordLayout {
   RecordField extraDir{};  ///< the first of `extraDirs` fields of this width
   int extraDirs = 0;
   int levelOffset = 0, sortOffset = 0;  ///< 16-bit fields
-  RecordField flags{};
+  RecordField flags{};  ///< width 0: the older record's two markers instead
+  bool nameCutAtDoubleBlank = false;
+  /// The older record: a 16-bit 1 marks a private or a CD-ROM area.
+  int privateMarkerOffset = 0, cdRomMarkerOffset = 0;
 };
 
 struct BoardLayout {
@@ -46,6 +49,26 @@ inline constexpr BoardLayout kFullBoardLayout{
     .accessFile = "MWORK\\USERS.SPF",
     .systemFile = "SYSDAT1.DAT",
     .dataSet = kFullDataSet,
+};
+
+/// The older layout of the compact edition: 1280-byte areas with the two
+/// markers, a 254-byte system record, no NETWORK.DAT.
+inline constexpr std::string_view kOlderDataSet[] = {"MWORK\\MCONF.DAT", "MWORK\\FAREA.DAT",
+                                                     "MWORK\\USERS.DAT"};
+inline constexpr BoardLayout kOlderBoardLayout{
+    .area = {.size = 1280,
+             .name = {6, 41},
+             .path = {47, 81},
+             .list = {209, 81},
+             .nameCutAtDoubleBlank = true,
+             .privateMarkerOffset = 4,
+             .cdRomMarkerOffset = 371},
+    .systemRecordSize = 254,
+    .systemLevelOffset = 111,
+    .areaFile = "MWORK\\FAREA.DAT",
+    .accessFile = "MWORK\\USERS.SPF",
+    .systemFile = "SYSDAT1.DAT",
+    .dataSet = kOlderDataSet,
 };
 
 }  // namespace zet

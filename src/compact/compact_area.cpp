@@ -1,0 +1,137 @@
+#include "compact/compact_area.h"
+
+#include <string>
+
+#include "frame/display.h"
+#include "frame/product.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "frame/text.h"
+#include "lists/area_walk.h"
+#include "lists/files_lst.h"
+#include "lists/list_layout.h"
+#include "lists/list_settings.h"
+#include "lists/new_files.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+constexpr int kFramedWidth = 71;
+constexpr int kLabelWidth = 36;
+
+std::string First50(std::string_view text) { return std::string(text.substr(0, 50)); }
+
+void LogAreaRecord(std::int32_t n, const CurrentArea& area) {
+  LogLine(" + Current Area   : " + IntText(n));
+  LogLine("  - Area Name     : " + First50(area.Name));
+  LogLine("  - Area Path     : " + First50(area.Path));
+  LogLine("  - Area List     : " + First50(area.ListPath));
+}
+
+// A1-A6, counted by access and medium.
+void WriteCompactAreaHead(std::int32_t n, const CurrentArea& area) {
+  std::string_view access = area.IsPrivate() ? "Private Area" : "Public Area";
+  std::string_view medium = area.IsCdRom() ? "CD-Rom Area" : "Hard Disk Area";
+  WriteLines(listMaker.body,
+             AreaHeaderLines(n, area.Level, area.Name, {{access, kLabelWidth}, {medium, kLabelWidth}}));
+  SectionCounters& counters = listMaker.counters;
+  ++(area.IsPrivate() ? counters.Private : counters.Public);
+  ++(area.IsCdRom() ? counters.CdRom : counters.HardDisk);
+  LogLine("   " + std::string(access));
+  LogLine("   " + std::string(medium));
+}
+
+void WriteFramed(std::string& framed, std::string_view line) {
+  FramedLine(framed, line, kFramedWidth);
+  listMaker.body.WriteLine(framed);
+}
+
+void CountEntry(std::string_view line, FileTally& tally) {
+  ++tally.files;
+  tally.bytes += EntrySize(line);
+  ShowAreaCounts(tally);
+}
+
+void ListEveryLine(TextIn& list, FileTally& tally) {
+  std::string framed;
+  while (!list.AtEnd()) {
+    std::string line = list.ReadLine();
+    if (!IsContinuationLine(line)) CountEntry(line, tally);
+    WriteFramed(framed, line);
+  }
+}
+
+// Every line read at the top of the loop is tested; the continuation lines
+// that directly follow a new entry are its own.
+void ListNewEntries(TextIn& list, FileTally& tally) {
+  NewFileWindow window = TodaysWindow();
+  std::string framed;
+  bool afterNew = false;
+  while (!list.AtEnd()) {
+    std::string line = list.ReadLine();
+    if (afterNew && IsContinuationLine(line)) {
+      WriteFramed(framed, line);
+      continue;
+    }
+    afterNew = IsNewEntry(line, window);
+    if (DebugOn()) LogEntryDate(line, afterNew);
+    if (!afterNew) continue;
+    CountEntry(line, tally);
+    WriteFramed(framed, line);
+  }
+}
+
+void WriteAreaBody(std::int32_t n, CompactBody body) {
+  FileTally tally;
+  StartAreaRow();
+  TextIn list;
+  if (OpenAreaList(list, board.area.ListPath)) {
+    if (body == CompactBody::EveryLine) ListEveryLine(list, tally);
+    else ListNewEntries(list, tally);
+  }
+  std::string_view label = body == CompactBody::EveryLine ? "Number Of Files : " : "New Files : ";
+  WriteLines(listMaker.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));
+  FinishArea(tally);
+  listMaker.head.WriteLine(ContentsLine(n, board.area.Name, tally));
+}
+
+}  // namespace
+
+void LogEntryDate(std::string_view line, bool isNew) {
+  ListDate date = EntryDate(line);
+  int year = FullYear(date);
+  bool dated = year != 1900;
+  if (dated)
+    LogLine("   - File Date : " + DateColumns(line) + "->" + BlankPad3(date.day) + "/" + BlankPad3(date.month) +
+            "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
+  if (isNew) LogLine("==> ok..");
+  else if (dated) LogLine("===> No ");
+}
+
+void VisitCompactArea(std::int32_t n, CompactBody body) {
+  LoadCurrentArea(n);
+  listMaker.AreaNumber = n;
+  const CurrentArea& area = board.area;
+  LogAreaRecord(n, area);
+  if (area.IsPrivate() && listMaker.settings.Private != "Y") return;
+  listMaker.NoList = area.ListPath.find(':') == std::string::npos;
+  if (listMaker.NoList) {
+    StartAreaRow();
+    LogLine("  - Error         : No FILES.LST found");
+  }
+  LogLine("  - Area Sec Lvl  : " + IntText(area.Level));
+  StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(n));
+  LogLine(" + Analyzing Area : " + IntText(n));
+  if (!listMaker.body.IsOpen()) LogLine("  ! AREA before ADDFILE : the body file tmplist.tmp is not open");
+  WriteCompactAreaHead(n, area);
+  if (body != CompactBody::HeadOnly) WriteAreaBody(n, body);
+  LogLine("  - Done...");
+  ++listMaker.counters.AreasListed;
+  listMaker.FirstAreaDone = true;
+}
+
+}  // namespace zet

@@ -1,0 +1,24 @@
+#pragma once
+// One area of a compact-edition list: its block head is written for every
+// selected area, whatever its list holds; what follows depends on the list.
+#include <cstdint>
+#include <string_view>
+
+namespace zet {
+
+/// What a compact list writes under an area's head.
+enum class CompactBody {
+  EveryLine,   ///< MKLIST: every line of the FILES.LST, and the area's foot
+  NewEntries,  ///< LASTUP: the new entries with their continuation lines, and the foot
+  HeadOnly,    ///< DOWNLD: nothing more
+};
+
+/// Visits area `n` of an AREA line's range into the open list and body.
+void VisitCompactArea(std::int32_t n, CompactBody body);
+
+/// The DEBUG lines of LASTUP for one line examined as a possible entry:
+/// "   - File Date : " with the date columns and the day number, then
+/// whether it is new. Nothing but the verdict for a line without a year.
+void LogEntryDate(std::string_view line, bool isNew);
+
+}  // namespace zet

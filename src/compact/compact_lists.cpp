@@ -1,0 +1,149 @@
+#include "compact/compact_lists.h"
+
+#include <string>
+
+#include "compact/compact_archive.h"
+#include "compact/compact_area.h"
+#include "config/config_reader.h"
+#include "config/init_settings.h"
+#include "frame/console.h"
+#include "frame/created_at.h"
+#include "frame/display.h"
+#include "frame/errors.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
+#include "lists/area_walk.h"
+#include "lists/include_file.h"
+#include "lists/list_layout.h"
+#include "lists/list_settings.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "tribbs/board_data.h"
+
+namespace zet {
+
+namespace {
+
+struct CompactListCommand {
+  std::string_view word, title, header;
+  CompactBody body;
+  std::string_view filesWord;  ///< end of the summary box's S6
+};
+constexpr CompactListCommand kCompactLists[] = {
+    {"MKLIST", "Master Files List Maker", "[MKLIST]", CompactBody::EveryLine, " Files"},
+    {"LASTUP", "Last Uploaded Files List Maker", "[LASTUP]", CompactBody::NewEntries, " New Files"},
+    {"DOWNLD", "Download Stat List Maker", "[DOWNLD]", CompactBody::HeadOnly, " New Files"},
+};
+
+const CompactListCommand& CommandOf(std::string_view word) {
+  for (const CompactListCommand& command : kCompactLists)
+    if (command.word == word) return command;
+  return kCompactLists[0];
+}
+
+ListSettings& Settings() { return listMaker.settings; }
+
+// The list file itself takes the place of the head part.
+TextOut& List() { return listMaker.head; }
+
+void RedrawCommandScreen() {
+  SelectFullScreen();
+  ClrScr();
+  ShowBanner(run.OptionWord);
+}
+
+void MergeBody() {
+  StatusMessage("■ Merging Master File"_cp);
+  LogLine(" + Merging and Clearing Master File");
+  TextIn body;
+  CheckDos(body.Open(kCompactBody));
+  while (!body.AtEnd()) List().WriteLine(body.ReadLine());
+  body.Close();
+  List().Close();
+}
+
+void CompleteCompactList(const CompactListCommand& command) {
+  ListMakerState& list = listMaker;
+  WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, command.filesWord, false));
+  WriteLines(List(), ContentsFootLines(list.totals));
+  list.body.Close();
+  MergeBody();
+  list.ListOpened = false;
+  const ListSettings& s = Settings();
+  if (!s.ArcCmd.empty()) ArchiveCompactList({s.ArcCmd, s.ListFile, s.ArcDiz, s.ArcCmt});
+  RedrawCommandScreen();
+}
+
+void OnListFile(const CompactListCommand& command, const std::string& value) {
+  // A second list in one section: the first is finished first, so that the
+  // areas after this line do not end up in it.
+  if (listMaker.ListOpened) CompleteCompactList(command);
+  Settings().ListFile = value;
+  StatusMessage(std::string("■ Making list : "_cp) + value);
+  LogLine(std::string(" ■ Making list : "_cp) + value);
+  listMaker.ListOpened = true;
+  // The previous list stays whole until this one is complete.
+  CheckDos(List().Create(value, Publish::Whole));
+  WriteLines(List(), ListHeaderLines(init.BoardName, init.CreditsOff(), CreatedAtText(TimeOfDay(), Today())));
+}
+
+void OnAddFile(const std::string& value) {
+  Settings().AddFile = value;
+  IncludeFile(List(), value);
+  WriteLines(List(), ContentsHeadLines());
+  listMaker.body.Close();
+  CheckDos(listMaker.body.Create(kCompactBody));
+  CountBoardFiles();
+  listMaker.totals = {};
+}
+
+void OnArea(const CompactListCommand& command, const std::string& value) {
+  if (value.empty() || Settings().ListFile.empty()) return;
+  BuildList(command.word, [&command](std::int32_t n) { VisitCompactArea(n, command.body); });
+  listMaker.FirstAreaDone = true;
+}
+
+void ActOnLine(const CompactListCommand& command) {
+  const std::string& key = config.ConfigKey;
+  const std::string& value = config.ConfigValue;
+  ListSettings& s = Settings();
+  if (key == "LISTFILE") OnListFile(command, value);
+  if (key == "ADDFILE") OnAddFile(value);
+  if (key == "ARCCMD") s.ArcCmd = value;
+  if (key == "ARCDIZ") s.ArcDiz = value;
+  if (key == "ARCCMT") s.ArcCmt = value;
+  if (key == "ADDSUM") listProgram.AddSum = value;
+  if (key == "PRIVATE") s.Private = value;
+  if (key == "DATE") listProgram.Date = value;
+  if (key == "AREA") OnArea(command, value);
+}
+
+void ReadCompactListSection(const CompactListCommand& command) {
+  listMaker.Reset();
+  // Private areas are listed unless a PRIVATE line says otherwise.
+  Settings().Private.assign(1, 'Y');
+  SectionHooks hooks;
+  hooks.startSection = [] {
+    listMaker.ListOpened = listMaker.FirstAreaDone = listMaker.AreaRowShown = false;
+    listMaker.counters = {};
+  };
+  hooks.onLine = [&command] { ActOnLine(command); };
+  hooks.endSection = [&command] {
+    listMaker.FirstAreaDone = false;
+    if (listMaker.ListOpened) CompleteCompactList(command);
+  };
+  ReadSections(command.header, hooks);
+  StatusMessage("■ Successfull"_cp);
+  LogLine("■■■ Successfull"_cp);
+}
+
+}  // namespace
+
+void RunCompactListMaker() {
+  const CompactListCommand& command = CommandOf(run.OptionWord);
+  CommandStart(command.title);
+  ReadCompactListSection(command);
+  CommandEnd();
+}
+
+}  // namespace zet
