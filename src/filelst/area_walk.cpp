@@ -54,7 +54,7 @@ void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) 
   last = std::min(last, board.AreaCount);
   for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
     StatusMessage(std::string("■ Analyzing area : "_cp) + IntText(n));
-    LoadCurrentArea(n);
+    if (!LoadCurrentArea(n)) continue;
     LogArea(n);
     walk.treatArea(n);
     LogLine("  - Done...");

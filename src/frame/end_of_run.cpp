@@ -32,10 +32,16 @@ void EndOfRun() {
   std::int32_t elapsed = SecondsOfDay() - run.StartSeconds;
   // A run that passed midnight: the clock started again at 0.
   if (elapsed < 0) elapsed += kSecondsPerDay;
+  std::string skipped;
+  if (!run.SkippedAreas.empty())
+    skipped = IntText(static_cast<long long>(run.SkippedAreas.size())) + " file areas left out : their records could not be read";
+  if (!skipped.empty()) LogLine("  ! " + skipped);
   CloseRunLog();
   if (FileExists(kLeftoverMergeFile)) EraseFile(kLeftoverMergeFile);
   SelectFullScreen();
   ClosingScreen(run.Product.name, run.Product.version, ElapsedText(elapsed));
+  // A list without some areas is no silent success.
+  if (!skipped.empty()) ConsoleWriteLn(skipped + " (see ZETERROR.LOG)");
   ConsoleWriteLn("Exiting with error-level 0");
 }
 

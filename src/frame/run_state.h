@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct RunState {
   bool DryRun = false;      ///< --dry-run: FILELST changes nothing on the board
   ProductEdition Product = kFullProduct;
   ProgramTable Program;
+  /// File areas whose record could not be read and were left out.
+  std::set<std::int32_t> SkippedAreas;
   void Reset() { *this = RunState{}; }
 };
 extern RunState run;

@@ -26,7 +26,7 @@ void LogArea(std::int32_t n, std::string_view word) {
 }
 
 void VisitArea(std::int32_t n, std::string_view word) {
-  LoadCurrentArea(n);
+  if (!LoadCurrentArea(n)) return;
   listMaker.AreaNumber = n;
   listMaker.PageName = "farea" + ZeroPad3(n) + ".htm";
   LogArea(n, word);

@@ -14,6 +14,7 @@ namespace zet {
 struct BinaryIn::Impl {
   UniqueFd fd;
   std::int64_t position = 0;
+  bool deniedByLock = false;
 };
 
 BinaryIn::BinaryIn() : impl_(std::make_unique<Impl>()) {}
@@ -22,9 +23,12 @@ BinaryIn::~BinaryIn() = default;
 int BinaryIn::Open(std::string_view dosPath) {
   Close();
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
+  impl_->deniedByLock = file.lockedByAnother;
   if (file.error == 0) impl_->fd = std::move(file.fd);
   return file.error;
 }
+
+bool BinaryIn::DeniedByLock() const { return impl_->deniedByLock; }
 
 bool BinaryIn::IsOpen() const { return impl_->fd.IsOpen(); }
 

@@ -96,6 +96,9 @@ class BinaryIn {
   BinaryIn& operator=(const BinaryIn&) = delete;
 
   int Open(std::string_view dosPath);
+  /// The last Open was denied by another process's write lock, which a
+  /// reader may wait for; other denials are permanent.
+  bool DeniedByLock() const;
   bool IsOpen() const;
   std::int64_t Size() const;
   void Seek(std::int64_t offset);

@@ -73,6 +73,8 @@ namespace {
 
 OpenedFile Failed(int dosError) { return OpenedFile{UniqueFd(), dosError}; }
 
+OpenedFile Locked() { return OpenedFile{UniqueFd(), dos_error::kAccessDenied, true}; }
+
 }  // namespace
 
 OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
@@ -85,7 +87,7 @@ OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
   struct stat facts {};
   if (::fstat(fd.Get(), &facts) != 0 || !S_ISREG(facts.st_mode))
     return Failed(dos_error::kAccessDenied);
-  if (services.files->lockedByAnother(fd.Get(), hostPath)) return Failed(dos_error::kAccessDenied);
+  if (services.files->lockedByAnother(fd.Get(), hostPath)) return Locked();
   return OpenedFile{std::move(fd), 0};
 }
 
@@ -96,7 +98,7 @@ OpenedFile OpenForCreate(const std::string& hostPath) {
   struct stat facts {};
   if (::fstat(fd.Get(), &facts) != 0) return Failed(dos_error::kAccessDenied);
   if (S_ISREG(facts.st_mode)) {
-    if (services.files->lockedByAnother(fd.Get(), hostPath)) return Failed(dos_error::kAccessDenied);
+    if (services.files->lockedByAnother(fd.Get(), hostPath)) return Locked();
     if (facts.st_size > 0 && ::ftruncate(fd.Get(), 0) != 0) return Failed(DosErrorOf(errno));
   }
   return OpenedFile{std::move(fd), 0};

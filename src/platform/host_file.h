@@ -28,6 +28,9 @@ class UniqueFd {
 struct OpenedFile {
   UniqueFd fd;
   int error = 0;  ///< DOS error number, 0 when fd is open
+  /// Error 5 came from another process's write lock, which goes away;
+  /// any other denial (permissions, not a plain file) stays.
+  bool lockedByAnother = false;
 };
 
 enum class OpenFor { Reading, Appending };

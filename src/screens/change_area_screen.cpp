@@ -88,7 +88,7 @@ void BuildChangeAreaScreen(std::string_view levelText, const DropFileCaller* cal
   std::int16_t level = ScreenLevel(levelText);
   PrepareAreaRows();
   for (int area = 1; area <= board.AreaCount; ++area) {
-    LoadCurrentArea(area);
+    if (!LoadCurrentArea(area)) continue;
     if (!HasList(board.area)) {
       DrawAreaRow(area, {});
       NextAreaRow();

@@ -1,7 +1,11 @@
 #include "tribbs/board_data.h"
 
+#include "frame/display.h"
 #include "frame/errors.h"
+#include "frame/run_log.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
+#include "platform/cp437.h"
 #include "platform/clock.h"
 #include "platform/dos_file.h"
 
@@ -17,16 +21,32 @@ inline constexpr int kRetrySeconds = 10;
 std::string BoardFile(std::string_view name) { return board.BbsPath + std::string(name); }
 
 // The board's nodes hold these files open and lock them while they write:
-// an open that is denied is tried again every half second for 10 seconds.
+// an open denied by such a lock is tried again every half second for 10
+// seconds, the status line naming the file waited for. A denial of any other
+// kind (permissions, a directory) does not pass by waiting: it is returned
+// at once.
 int OpenRetrying(BinaryIn& file, std::string_view name) {
   SetShareMode(ShareMode::ReadShared);
   double start = MonotonicSeconds();
-  for (;;) {
+  for (bool shown = false;; shown = true) {
     int error = file.Open(BoardFile(name));
-    if (error != dos_error::kAccessDenied) return error;
+    if (error != dos_error::kAccessDenied || !file.DeniedByLock()) return error;
+    if (!shown) StatusMessage(std::string("■ Locked : "_cp) + std::string(name));
     WaitMilliseconds(kRetryWaitMs);
     if (static_cast<int>(MonotonicSeconds() - start) >= kRetrySeconds) return error;
   }
+}
+
+std::string WhyNotRead(const BinaryIn& file, int error) {
+  if (file.DeniedByLock()) return "locked by another program for " + IntText(kRetrySeconds) + " s";
+  return "cannot be read (DOS error " + IntText(error) + ")";
+}
+
+// Said once a run: the reader is asked for every area.
+void ReportUnread(bool& reported, std::string_view name, const std::string& why, const std::string& effect) {
+  if (reported) return;
+  reported = true;
+  LogLine("  ! " + BoardFile(name) + " " + why + " : " + effect);
 }
 
 void ReadExactly(BinaryIn& file, void* target, std::size_t count) {
@@ -74,21 +94,28 @@ void CountBoardFiles() {
   board.AreaCount = static_cast<std::int32_t>(areaFileSize / layout.area.size);
 }
 
-void ReadFileArea(int n) {
+std::string ReadFileArea(int n) {
   const AreaRecordLayout& record = Layout().area;
   board.record.bytes.resize(record.size);
   BinaryIn file;
-  if (OpenRetrying(file, Layout().areaFile) != 0) return;
+  if (int error = OpenRetrying(file, Layout().areaFile); error != 0) return WhyNotRead(file, error);
   std::int64_t count = file.Size() / record.size;
   std::int32_t index = n - 1;
-  if (index >= 0 && index < count) {
-    file.Seek(static_cast<std::int64_t>(index) * record.size);
-    ReadExactly(file, board.record.bytes.data(), record.size);
-  }
+  if (index < 0 || index >= count) return "holds no record " + IntText(n);
+  file.Seek(static_cast<std::int64_t>(index) * record.size);
+  ReadExactly(file, board.record.bytes.data(), record.size);
+  return {};
 }
 
-void LoadCurrentArea(int n) {
-  ReadFileArea(n);
+// An area whose record cannot be read is left out of the walk: listing it
+// would put it under the data of the area read before it.
+bool LoadCurrentArea(int n) {
+  std::string why = ReadFileArea(n);
+  if (!why.empty()) {
+    LogLine("  ! Area " + IntText(n) + " left out : " + BoardFile(Layout().areaFile) + " " + why);
+    run.SkippedAreas.insert(n);
+    return false;
+  }
   const AreaRecordLayout& layout = Layout().area;
   const FileAreaRecord& r = board.record;
   CurrentArea& a = board.area;
@@ -103,13 +130,16 @@ void LoadCurrentArea(int n) {
     RecordField extra{layout.extraDir.offset + i * layout.extraDir.width, layout.extraDir.width};
     a.ExtraDir[i] = StripBlanks(FieldText(r, extra));
   }
+  return true;
 }
 
 void ReadSystemRecord() {
   const BoardLayout& layout = Layout();
   board.system.resize(layout.systemRecordSize);
   BinaryIn file;
-  if (OpenRetrying(file, layout.systemFile) != 0) return;
+  if (int error = OpenRetrying(file, layout.systemFile); error != 0)
+    return ReportUnread(board.SystemUnread, layout.systemFile, WhyNotRead(file, error),
+                        "the system level stays " + IntText(board.SystemLevel));
   ReadExactly(file, board.system.data(), layout.systemRecordSize);
   board.SystemLevel = FieldInt16(board.system.data(), layout.systemLevelOffset);
 }
@@ -117,7 +147,9 @@ void ReadSystemRecord() {
 void ReadAreaAccess(int user, int area) {
   BinaryIn file;
   board.AccessByte = 0;
-  if (OpenRetrying(file, Layout().accessFile) != 0) return;
+  if (int error = OpenRetrying(file, Layout().accessFile); error != 0)
+    return ReportUnread(board.AccessUnread, Layout().accessFile, WhyNotRead(file, error),
+                        "no private area granted");
   std::int64_t offset = static_cast<std::int64_t>(user - 1) * board.AreaCount + (area - 1);
   if (offset >= 0 && offset < file.Size()) {
     file.Seek(offset);

@@ -42,6 +42,7 @@ struct BoardState {
   std::vector<unsigned char> system;  ///< the system record, as long as the layout's
   std::int16_t SystemLevel = 0;
   unsigned char AccessByte = 0;
+  bool SystemUnread = false, AccessUnread = false;  ///< said in the run log already
   ShareMode shareMode = ShareMode::ReadWrite;
   void Reset() { *this = BoardState{}; }
 };
@@ -49,8 +50,11 @@ extern BoardState board;
 
 void SetShareMode(ShareMode mode);
 void CountBoardFiles();
-void ReadFileArea(int n);
-void LoadCurrentArea(int n);
+/// Empty when record n was read, else why not.
+std::string ReadFileArea(int n);
+/// False, with a run-log line, when the area's record could not be read:
+/// the area is then left out.
+[[nodiscard]] bool LoadCurrentArea(int n);
 void ReadSystemRecord();
 void ReadAreaAccess(int user, int area);
 

@@ -150,6 +150,24 @@ TEST(LogonCommand, LevelThatIsNoFileNameWritesNoScreen) {
   }
 }
 
+// An access file that cannot be read at all (a directory in its place) is
+// no lock to wait for: no private area is granted, and the run log says why
+// once, not once per area.
+TEST(LogonCommand, AnUnreadableAccessFileGrantsNothingAndSaysSoOnce) {
+  ScreenBoard board;
+  board.Build(Board(DropFile("2", "20")));
+  std::filesystem::remove(board.Host("c/TRIBBS/MWORK/USERS.SPF"));
+  std::filesystem::create_directory(board.Host("c/TRIBBS/MWORK/USERS.SPF"));
+  board.Configure(kLogonSection);
+  RunResult result = board.Run({"LOGON", "ZETFL.CFG"});
+  ASSERT_EQ(result.code, 0) << result.output;
+  ExpectScreenFile(board.Display("dirs20.bbs"), {"The Night Owl", true, {}, {kUtilities, kGames}});
+  std::vector<std::string> log = board.RunLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(),
+                       "  ! C:\\TRIBBS\\MWORK\\USERS.SPF cannot be read (DOS error 5) : no private area granted"),
+            1);
+}
+
 TEST(LogonCommand, ShortDropFileGivesDirsBbsAtLevelZero) {
   ScreenBoard board;
   board.Build(Board(""));

@@ -15,7 +15,7 @@ struct FileFaults {
   /// negative for none.
   long writesBeforeFull = -1;
   /// DOS names (the last component, any case) whose opens and creates are
-  /// denied (5).
+  /// denied (5) for good, as by permissions.
   std::vector<std::string> denied;
   /// Stands for another process's write lock over a host file.
   std::function<bool(const std::string& hostPath)> locked;

@@ -4,6 +4,7 @@
 
 
 #include "boardfixture/board_fixture.h"
+#include "frame/run_state.h"
 #include "platform/clock.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
@@ -36,7 +37,7 @@ TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
   Build(kThreeAreas);
   CountBoardFiles();
   EXPECT_EQ(board.AreaCount, 3);
-  LoadCurrentArea(1);
+  ASSERT_TRUE(LoadCurrentArea(1));
   EXPECT_EQ(board.area.Name.size(), 41u);
   EXPECT_EQ(board.area.Name.substr(0, 10), "Public CD ");
   EXPECT_EQ(board.area.Path, "C:\\CD\\");
@@ -46,7 +47,7 @@ TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
   EXPECT_TRUE(board.area.IsCdRom());
   EXPECT_FALSE(board.area.IsPrivate());
   EXPECT_FALSE(board.area.IsOffLine());
-  LoadCurrentArea(2);
+  ASSERT_TRUE(LoadCurrentArea(2));
   EXPECT_TRUE(board.area.IsPrivate());
   EXPECT_TRUE(board.area.IsOffLine());
   EXPECT_FALSE(board.area.IsCdRom());
@@ -56,14 +57,15 @@ TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
   EXPECT_EQ(board.area.ExtraDir[1], "");
 }
 
-TEST_F(BoardDataTest, AreasOutsideTheFileLeaveTheRecordAsItWas) {
+TEST_F(BoardDataTest, AreasOutsideTheFileAreLeftOut) {
   Build(kThreeAreas);
   CountBoardFiles();
-  LoadCurrentArea(2);
+  ASSERT_TRUE(LoadCurrentArea(2));
   for (int n : {0, 4, -5}) {
-    LoadCurrentArea(n);
+    EXPECT_FALSE(LoadCurrentArea(n)) << n;
     EXPECT_EQ(board.area.Level, 100) << n;
   }
+  run.Reset();
 }
 
 TEST_F(BoardDataTest, AccessBytesAndSystemLevel) {
@@ -125,7 +127,7 @@ TEST_F(BoardDataTest, AnotherLayoutIsReadByItsOwnSizesAndOffsets) {
   board.BbsPath = dir_.path().string() + "/";
   CountBoardFiles();
   EXPECT_EQ(board.AreaCount, 2);
-  LoadCurrentArea(2);
+  ASSERT_TRUE(LoadCurrentArea(2));
   EXPECT_EQ(board.area.Name, "Second");
   EXPECT_EQ(board.area.Path, "C:\\A\\");
   EXPECT_EQ(board.area.ListPath, std::string("C:\\A.LST \0", 10));
@@ -139,17 +141,21 @@ TEST_F(BoardDataTest, AnotherLayoutIsReadByItsOwnSizesAndOffsets) {
 }
 
 // A node of the board holding FAREA.DAT write-locked for `lockSeconds` of
-// the fake clock, from the moment area 3 is asked for; returns how long the
-// load of area 3 took on that clock.
-double SecondsToLoadWhileLocked(double lockSeconds) {
+// the fake clock, from the moment area 3 is asked for; whether area 3 was
+// read, and how long its load took on that clock.
+struct LockedLoad {
+  bool read = false;
+  double seconds = 0;
+};
+LockedLoad LoadWhileLocked(double lockSeconds) {
   CountBoardFiles();
-  LoadCurrentArea(1);
+  EXPECT_TRUE(LoadCurrentArea(1));
   double start = MonotonicSeconds();
   test::fileFaults.locked = [start, lockSeconds](const std::string& hostPath) {
     return hostPath.ends_with("FAREA.DAT") && MonotonicSeconds() - start < lockSeconds;
   };
-  LoadCurrentArea(3);
-  return MonotonicSeconds() - start;
+  bool read = LoadCurrentArea(3);
+  return {read, MonotonicSeconds() - start};
 }
 
 class LockedBoardDataTest : public BoardDataTest {
@@ -160,21 +166,44 @@ class LockedBoardDataTest : public BoardDataTest {
 
 TEST_F(LockedBoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
   Build(kThreeAreas);
-  double waited = SecondsToLoadWhileLocked(3);
+  LockedLoad load = LoadWhileLocked(3);
+  EXPECT_TRUE(load.read);
   EXPECT_EQ(board.area.Name.substr(0, 5), "Third");
-  EXPECT_DOUBLE_EQ(waited, 3.0);
+  EXPECT_DOUBLE_EQ(load.seconds, 3.0);
 }
 
-TEST_F(LockedBoardDataTest, ReaderGivesUpAfterTenSecondsAndThePreviousRecordStands) {
+// Listed under the record read before it, the area would show another
+// area's name, files and rights: it is left out and counted instead.
+TEST_F(LockedBoardDataTest, AnAreaStillLockedAfterTenSecondsIsLeftOut) {
   Build(kThreeAreas);
   // Midnight passes during the wait: the time of day starts again at 0, the
   // reader's clock does not.
   test::SetFakeTimeOfDay(23, 59, 55);
-  double waited = SecondsToLoadWhileLocked(11.5);
-  EXPECT_EQ(board.area.Name.substr(0, 9), "Public CD");
-  EXPECT_DOUBLE_EQ(waited, 10.0);
+  LockedLoad load = LoadWhileLocked(11.5);
+  EXPECT_FALSE(load.read);
+  EXPECT_DOUBLE_EQ(load.seconds, 10.0);
+  EXPECT_EQ(run.SkippedAreas, std::set<std::int32_t>{3});
   EXPECT_EQ(TimeOfDay().minute, 0);
   EXPECT_EQ(Today().day, 25);
+  run.Reset();
+}
+
+// Permissions or a directory in the file's place do not pass by waiting:
+// the readers give up at once, and say so once a run.
+TEST_F(LockedBoardDataTest, APermanentDenialIsNotWaitedFor) {
+  Build(kThreeAreas);
+  CountBoardFiles();
+  test::fileFaults.denied = {"FAREA.DAT", "USERS.SPF", "SYSDAT1.DAT"};
+  double start = MonotonicSeconds();
+  EXPECT_FALSE(LoadCurrentArea(2));
+  board.AccessByte = 1;
+  for (int area = 1; area <= 3; ++area) ReadAreaAccess(2, area);
+  EXPECT_EQ(board.AccessByte, 0);
+  ReadSystemRecord();
+  EXPECT_EQ(MonotonicSeconds() - start, 0.0);
+  EXPECT_TRUE(board.AccessUnread);
+  EXPECT_TRUE(board.SystemUnread);
+  run.Reset();
 }
 
 }  // namespace
