@@ -113,7 +113,7 @@ void LogEntryDate(std::string_view line, bool isNew) {
 }
 
 void VisitCompactArea(std::int32_t n, CompactBody body) {
-  LoadCurrentArea(n);
+  if (!LoadCurrentArea(n)) return;
   listMaker.AreaNumber = n;
   const CurrentArea& area = board.area;
   LogAreaRecord(n, area);
