@@ -34,7 +34,9 @@ void EndOfRun() {
   if (elapsed < 0) elapsed += kSecondsPerDay;
   std::string skipped;
   if (!run.SkippedAreas.empty())
-    skipped = IntText(static_cast<long long>(run.SkippedAreas.size())) + " file areas left out : their records could not be read";
+    skipped = IntText(static_cast<long long>(run.SkippedAreas.size())) +
+              (run.SkippedAreas.size() == 1 ? " file area" : " file areas") +
+              " left out : their records could not be read";
   if (!skipped.empty()) LogLine("  ! " + skipped);
   CloseRunLog();
   if (FileExists(kLeftoverMergeFile)) EraseFile(kLeftoverMergeFile);
