@@ -54,7 +54,7 @@ void CleanIndexDir(std::string_view directory) {
   siteCleaning.directory = std::string(directory);
   for (const FoundFile& found : FindFiles(std::string(directory) + "*.*"))
     siteCleaning.old.push_back(std::string(directory) + found.name);
-  for (const std::string& name : FindLongNames(directory))
+  for (const std::string& name : HiddenFiles(directory))
     if (IsAreaPageName(name)) siteCleaning.old.push_back(std::string(directory) + name);
 }
 

@@ -154,9 +154,6 @@ bool SameFile(std::string_view dosA, std::string_view dosB);
 /// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order;
 /// nothing when the directory is missing.
 std::vector<FoundFile> FindFiles(std::string_view dosPattern);
-/// The plain files of a directory ("DIR\") that no search sees, their names
-/// longer than 8.3 or otherwise no DOS names, spelled as on the host.
-std::vector<std::string> FindLongNames(std::string_view dosDirectory);
 
 /// True for an existing directory whose names can be read.
 bool DirectoryReadable(std::string_view dosDirectory);

@@ -40,10 +40,6 @@ bool FieldsMatch(const std::string& pattern, const std::string& name) {
   return true;
 }
 
-HostPath DirectoryOf(std::string_view directory) {
-  return ResolveExisting(directory.empty() ? std::string_view(".") : directory);
-}
-
 }  // namespace
 
 bool DirectoryReadable(std::string_view dosDirectory) {
@@ -71,7 +67,7 @@ std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
 std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {
   std::string_view pattern = TrimDosPath(dosPattern);
   std::string directory = DosDirectoryPart(pattern);
-  HostPath dir = DirectoryOf(directory);
+  HostPath dir = ResolveExisting(directory.empty() ? std::string_view(".") : std::string_view(directory));
   if (dir.error != 0) return {};
   ListingLookup lookup = ReadListing(dir.path);
   if (lookup.error != 0) return {};
@@ -87,19 +83,6 @@ std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {
   std::sort(found.begin(), found.end(),
             [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
   return found;
-}
-
-std::vector<std::string> FindLongNames(std::string_view dosDirectory) {
-  HostPath dir = DirectoryOf(TrimDosPath(dosDirectory));
-  if (dir.error != 0) return {};
-  ListingLookup lookup = ReadListing(dir.path);
-  if (lookup.error != 0) return {};
-  std::vector<std::string> names;
-  for (const auto& [upper, twins] : lookup.listing->namesByUpper)
-    for (const std::string& name : twins)
-      if (!IsDos83Name(upper) && HostFileFacts(JoinHost(dir.path, name)).error == 0) names.push_back(name);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace zet

@@ -25,14 +25,17 @@ namespace {
 
 constexpr std::string_view kWorkMark = ".zetfl-";
 
-// A work file is ".NAME.zetfl-PID-N". Its writer holds an flock on it while
-// it lives, and names it by its process id: a work file is a leftover only
-// when nobody holds that lock and no process of that id runs (the writer may
-// be between its create and its lock, or in another pid namespace).
+// A work file is ".STEM.zetfl-PID-N.EXT", the extension kept for programs
+// that go by it (an archiver). Its writer holds an flock on it while it
+// lives, and names it by its process id: a work file is a leftover only when
+// nobody holds that lock and no process of that id runs (the writer may be
+// between its create and its lock, or in another pid namespace).
 std::string WorkName(std::string_view finalName) {
+  std::size_t dot = finalName.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) dot = finalName.size();
   std::string name(1, '.');
-  name.append(finalName).append(kWorkMark).append(std::to_string(::getpid()));
-  return name.append("-").append(std::to_string(publishState.workFiles++));
+  name.append(finalName.substr(0, dot)).append(kWorkMark).append(std::to_string(::getpid()));
+  return name.append("-").append(std::to_string(publishState.workFiles++)).append(finalName.substr(dot));
 }
 
 bool IsLeftover(const std::string& dir, std::string_view name) {
@@ -91,7 +94,31 @@ void SyncDirectory(const std::string& dir) {
   if (fd.IsOpen()) ::fsync(fd.Get());
 }
 
+/// Renames the synced work file over the final name; false when the host refused.
+bool PutInPlace(const std::string& work, const std::string& final) {
+  std::string dir = HostParent(final);
+  std::int64_t before = ModifiedNs(dir);
+  if (::rename(work.c_str(), final.c_str()) != 0) return false;
+  UpdateListing(dir, before, HostBaseName(work), HostBaseName(final));
+  SyncDirectory(dir);
+  return true;
+}
+
 }  // namespace
+
+std::string WorkPathBeside(const std::string& hostPath) {
+  std::string dir = HostParent(hostPath);
+  CleanLeftovers(dir);
+  return JoinHost(dir, WorkName(HostBaseName(hostPath)));
+}
+
+bool PublishWorkFile(const std::string& workPath, const std::string& hostPath) {
+  UniqueFd fd(::open(workPath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.IsOpen() || ::fsync(fd.Get()) != 0) return false;
+  return PutInPlace(workPath, hostPath);
+}
+
+void RemoveWorkFile(const std::string& workPath) { RemoveHostFile(workPath); }
 
 bool IsWorkFileName(std::string_view hostName) {
   return hostName.starts_with('.') && hostName.rfind(kWorkMark) != std::string_view::npos;
@@ -121,9 +148,8 @@ int OutputTarget::Create(std::string_view dosPath, Publish mode) {
     OpenedFile old = OpenExisting(final.path, OpenFor::Appending);
     if (old.error != 0) return old.error;
   }
-  std::string dir = HostParent(final.path);
-  CleanLeftovers(dir);
-  std::string work = JoinHost(dir, WorkName(HostBaseName(final.path)));
+  std::string work = WorkPathBeside(final.path);
+  std::string dir = HostParent(work);
   std::int64_t before = ModifiedNs(dir);
   UniqueFd fd(::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
   if (!fd.IsOpen()) return DosErrorOf(errno, dos_error::kPathNotFound);
@@ -148,14 +174,10 @@ bool OutputTarget::Commit() {
     Abandon();
     return false;
   }
-  std::string dir = HostParent(final_);
-  std::int64_t before = ModifiedNs(dir);
-  if (::rename(work_.c_str(), final_.c_str()) != 0) {
+  if (!PutInPlace(work_, final_)) {
     Abandon();
     return false;
   }
-  UpdateListing(dir, before, HostBaseName(work_), HostBaseName(final_));
-  SyncDirectory(dir);
   work_.clear();
   return true;
 }

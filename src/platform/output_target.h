@@ -17,6 +17,14 @@ namespace zet {
 /// A work name of a whole output (of this run or a killed one).
 bool IsWorkFileName(std::string_view hostName);
 
+// The same for a file another program writes by its host path (an
+// archiver): the work path beside it (leftovers of killed runs there are
+// removed first); the work file synced and renamed over the file, false when
+// the host refused; a work file given up.
+std::string WorkPathBeside(const std::string& hostPath);
+bool PublishWorkFile(const std::string& workPath, const std::string& hostPath);
+void RemoveWorkFile(const std::string& workPath);
+
 class OutputTarget {
  public:
   OutputTarget() = default;

@@ -1,6 +1,7 @@
 // The archiver front-ends with Debian's real archivers, end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -241,6 +242,21 @@ TEST_F(PackListTest, ExistingArchiveIsReusedInAnyCase) {
   std::map<std::string, std::string> members = Unpacked(C("lists/allfiles.zip"));
   EXPECT_EQ(members.size(), 3u);
   EXPECT_EQ(members["OLD.TXT"], "old");
+}
+
+// The back-end works on a copy beside the archive: when it fails, the
+// archive is as it was and the copy is gone.
+TEST_F(FrontEndsTest, AFailedBackEndLeavesTheArchiveAsItWas) {
+  test::WriteBytes(C("lists/LIST.TXT"), "list");
+  for (const char* name : {"OLD.ZIP", "OLD.ARJ"}) test::WriteBytes(C("lists") / name, "no archive");
+  EXPECT_EQ(RunCaptured(FrontEnd("PKZIP.EXE"), {"-ex", "C:\\LISTS\\OLD", "C:\\LISTS\\LIST.TXT"}, work().string()).end.exitCode, 1);
+  EXPECT_EQ(RunCaptured(FrontEnd("ARJ.EXE"), {"a", "-ja1", "-e", "C:\\LISTS\\OLD", "C:\\LISTS\\LIST.TXT"}, work().string()).end.exitCode, 1);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(C("lists"))) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"LIST.TXT", "OLD.ARJ", "OLD.ZIP"}));
+  EXPECT_EQ(test::ReadBytes(C("lists/OLD.ZIP")), "no archive");
+  EXPECT_EQ(test::ReadBytes(C("lists/OLD.ARJ")), "no archive");
 }
 
 TEST_F(FrontEndsTest, WhatCannotBeServedSaysSoOnceAndFails) {

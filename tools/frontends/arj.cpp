@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "extraction.h"
 #include "front_end.h"
+#include "work_archive.h"
 
 namespace zet::frontend {
 
@@ -31,10 +32,12 @@ void Add(const Arguments& args, const std::vector<std::string>& names) {
   std::string comment = CommentFile(args);
   // -2d: an MS-DOS archive with DOS dates; -e: names without paths;
   // -ja1: comments not shown.
-  std::vector<std::string> arj{"a", "-2d", "-e", "-ja1", "-y", ArchivePath(args.words[1], ".ARJ", false)};
+  WorkArchive work(ArchivePath(args.words[1], ".ARJ", false));
+  std::vector<std::string> arj{"a", "-2d", "-e", "-ja1", "-y", work.Path()};
   arj.insert(arj.end(), files.begin(), files.end());
   if (!comment.empty()) arj.push_back("-z" + comment);
   RunArjOrRefuse(arj);
+  work.Publish();
 }
 
 void Comment(const Arguments& args, const std::vector<std::string>& names) {
@@ -42,7 +45,9 @@ void Comment(const Arguments& args, const std::vector<std::string>& names) {
   if (!names.empty()) Refuse("only the archive comment can be set");
   std::string comment = CommentFile(args);
   if (comment.empty()) Refuse("-z needs a comment file");
-  RunArjOrRefuse({"c", "-y", ArchivePath(args.words[1], ".ARJ", true), "-z" + comment});
+  WorkArchive work(ArchivePath(args.words[1], ".ARJ", true));
+  RunArjOrRefuse({"c", "-y", work.Path(), "-z" + comment});
+  work.Publish();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "extraction.h"
 #include "front_end.h"
+#include "work_archive.h"
 
 namespace zet::frontend {
 
@@ -38,7 +39,9 @@ void RunLha(const Arguments& args) {
     // jlha makes a broken archive and succeeds when an input is missing:
     // InputFiles refuses first.
     std::vector<std::string> files = InputFiles(rest);
-    return Add(ArchivePath(args.words[1], ".LZH", false), files);
+    WorkArchive work(ArchivePath(args.words[1], ".LZH", false));
+    Add(work.Path(), files);
+    return work.Publish();
   }
   if (command != "E") Refuse("command " + args.words[0] + " is not supported");
   AllowSwitches(args, {"-MC"});

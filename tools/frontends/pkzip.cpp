@@ -3,6 +3,7 @@
 #include "archive_files.h"
 #include "backend.h"
 #include "front_end.h"
+#include "work_archive.h"
 #include "zip_comment.h"
 
 namespace zet::frontend {
@@ -17,13 +18,15 @@ void RunPkzip(const Arguments& args) {
   if (names.empty() && !comment) Refuse("nothing to do: no files named");
   std::vector<std::string> files = InputFiles(names);
   std::string archive = ArchivePath(args.words[0], ".ZIP", files.empty());
+  WorkArchive work(archive);
   if (!files.empty()) {
     // -j no paths, -k DOS names and attributes, -X no Unix extra fields.
-    std::vector<std::string> zip{"-9", "-j", "-k", "-X", "-q", archive};
+    std::vector<std::string> zip{"-9", "-j", "-k", "-X", "-q", work.Path()};
     zip.insert(zip.end(), files.begin(), files.end());
     if (RunBackEnd("zip", zip) != 0) Refuse("zip could not pack " + archive);
   }
-  if (comment) SetZipComment(archive, CommentFromInput());
+  if (comment) SetZipComment(work.Path(), CommentFromInput());
+  work.Publish();
 }
 
 }  // namespace zet::frontend

@@ -5,6 +5,7 @@
 #include "backend.h"
 #include "extraction.h"
 #include "front_end.h"
+#include "work_archive.h"
 #include "platform/process.h"
 
 namespace zet::frontend {
@@ -33,15 +34,20 @@ void RunRar(const Arguments& args) {
   if (command == "A") {
     AllowSwitches(args, {"-EP", "-Y", "-C-", "-STD"});
     if (rest.empty()) Refuse("nothing to do: no files named");
-    std::vector<std::string> rar{"a", "-ep", "-y", "-c-", ArchivePath(args.words[1], ".RAR", false)};
+    std::string archive = ArchivePath(args.words[1], ".RAR", false);
     std::vector<std::string> files = InputFiles(rest);
+    WorkArchive work(archive);
+    std::vector<std::string> rar{"a", "-ep", "-y", "-c-", work.Path()};
     rar.insert(rar.end(), files.begin(), files.end());
-    return RunOperatorsRar(rar);
+    RunOperatorsRar(rar);
+    return work.Publish();
   }
   if (command == "C") {
     AllowSwitches(args, {"-Y", "-C-", "-STD"});
     std::string comment = CommentFile(rest);
-    return RunOperatorsRar({"c", "-y", "-c-", "-z" + comment, ArchivePath(args.words[1], ".RAR", true)});
+    WorkArchive work(ArchivePath(args.words[1], ".RAR", true));
+    RunOperatorsRar({"c", "-y", "-c-", "-z" + comment, work.Path()});
+    return work.Publish();
   }
   if (command != "E") Refuse("command " + args.words[0] + " is not supported");
   AllowSwitches(args, {"-Y", "-C-"});
