@@ -41,7 +41,7 @@ TEST_F(ExecRealRunTest, ArchiveTesterOutputShowsInTheWindowAndTheFailingBatchIsL
   fs::path wrapper = dir_ / "holdwindow";
   test::WriteBytes(wrapper, "#!/bin/sh\n" + ShellQuote(test::BuiltProgram("zetcmd").string()) +
                                 " \"$@\"; rc=$?\ntouch shown\ni=0\n"
-                                "while [ ! -e go ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\nexit $rc\n");
+                                "while [ ! -e go ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\nexit $rc\n");
   fs::permissions(wrapper, fs::perms::owner_all);
   fs::create_directories(dir_ / "tmux");
   test::TmuxPane pane(dir_ / "tmux");
