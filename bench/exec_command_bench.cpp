@@ -107,9 +107,8 @@ int main(int argc, char** argv) {
   }
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < files; ++i) TimedRun({{"/bin/true"}, bench.dir, {}});
-  Measure bare;
-  bare.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  Report("bare: /bin/true started as often", bare);
+  double bare = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("  %-34s %8.2f s\n", "bare: /bin/true started as often", bare);
   fs::remove_all(bench.dir);
   return 0;
 }

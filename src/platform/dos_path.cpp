@@ -165,7 +165,12 @@ std::string HostToDos(std::string_view hostPath) {
   return letter == 0 ? "\\" + rest : std::string(1, letter) + ":\\" + rest;
 }
 
-void ForgetDirectoryListings() { directoryCache.listings.clear(); }
+void ForgetDirectoryListings() {
+  // A settled listing's time stamp lies so far back that any change since,
+  // by whichever program, carries another one, and every use compares it:
+  // only the unsettled could hide a change.
+  std::erase_if(directoryCache.listings, [](const auto& kept) { return !kept.second.settled; });
+}
 
 bool IsDos83Name(std::string_view name) {
   std::size_t dot = name.find('.');

@@ -40,8 +40,8 @@ std::string HostSpelling(std::string_view dosPath);
 /// the longest prefix, else under Z:.
 std::string HostToDos(std::string_view hostPath);
 
-/// Names in the host directory listing cache may be stale after another
-/// program ran (an archiver, a user command): forget them.
+/// Another program ran (an archiver, a user command) and may have changed
+/// any directory: listings that could hide such a change are forgotten.
 void ForgetDirectoryListings();
 
 /// A character DOS allows in a file name (the dot apart).

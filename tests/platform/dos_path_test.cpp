@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -174,12 +175,27 @@ TEST_F(DirectoryCacheTest, ChangesByOtherProgramsAreSeen) {
   EXPECT_EQ(ResolveExisting("C:\\FILES\\OLD.ZIP").error, 2);
 }
 
-TEST_F(DirectoryCacheTest, ForgettingDropsEveryListing) {
-  Touch("files/a.zip");
-  ASSERT_EQ(ResolveExisting("C:\\FILES\\A.ZIP").error, 0);
-  EXPECT_FALSE(directoryCache.listings.empty());
+// After another program ran: a listing whose time stamp could hide that
+// program's change is read again, a settled one is kept and still sees the
+// change, so a batch of 10,000 lines in one directory reads it once.
+TEST_F(DirectoryCacheTest, ForgettingKeepsOnlyListingsThatCannotHideAChange) {
+  Touch("fresh/a.zip");
+  Touch("settled/a.zip");
+  Age("settled");
+  Age(".");  // the drive's root, where both were made
+  ASSERT_EQ(ResolveExisting("C:\\FRESH\\A.ZIP").error, 0);
+  ASSERT_EQ(ResolveExisting("C:\\SETTLED\\A.ZIP").error, 0);
   ForgetDirectoryListings();
-  EXPECT_TRUE(directoryCache.listings.empty());
+  EXPECT_FALSE(directoryCache.listings.contains(Host("fresh")));
+  ASSERT_TRUE(directoryCache.listings.contains(Host("settled")));
+
+  std::size_t before = directoryCache.reads;
+  ASSERT_EQ(ResolveExisting("C:\\SETTLED\\A.ZIP").error, 0);
+  EXPECT_EQ(directoryCache.reads, before);
+  ASSERT_EQ(std::system(("touch " + test::ShellQuote(Host("settled/b.zip"))).c_str()), 0);
+  ForgetDirectoryListings();
+  EXPECT_EQ(ResolveExisting("C:\\SETTLED\\B.ZIP").path, Host("settled/b.zip"));
+  EXPECT_EQ(directoryCache.reads, before + 1);
 }
 
 }  // namespace
