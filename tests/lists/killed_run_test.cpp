@@ -53,27 +53,8 @@ class KilledRunTest : public ::testing::Test {
     EXPECT_EQ(WaitBuilt(Start(word)), 0) << word;
     return Clock::now() - start;
   }
-  /// 30 runs killed at random moments of a run that takes about `whole`,
-  /// each followed by `check`. A run that ended before its kill narrows the
-  /// moments to the time it took; how many were killed before their end.
   int KillAtRandom(const std::string& word, Clock::duration whole, const std::function<void()>& check) {
-    unsigned seed = std::random_device()();
-    std::mt19937 random(seed);
-    long long longest = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
-    int killed = 0;
-    for (int attempt = 0; killed < 30 && attempt < 60; ++attempt) {
-      long long delay = std::uniform_int_distribution<long long>(0, longest)(random);
-      int pid = Start(word);
-      std::this_thread::sleep_for(std::chrono::microseconds(delay));
-      ::kill(pid, SIGKILL);
-      if (WaitBuilt(pid) == 128 + SIGKILL) ++killed;
-      else longest = delay;
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", attempt " + std::to_string(attempt) + " after " +
-                   std::to_string(delay) + " us");
-      check();
-      if (::testing::Test::HasFailure()) break;
-    }
-    return killed;
+    return KillAtRandomMoments([&] { return Start(word); }, whole, check);
   }
   fs::path C(const std::string& path) const { return dir_ / "c" / path; }
   /// Names of the directory, work files included.

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <random>
+#include <thread>
 #include <stdexcept>
 
 namespace zet::test {
@@ -42,6 +46,27 @@ int WaitBuilt(int pid) {
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int KillAtRandomMoments(const std::function<int()>& start, std::chrono::steady_clock::duration whole,
+                        const std::function<void()>& check) {
+  unsigned seed = std::random_device()();
+  std::mt19937 random(seed);
+  long long longest = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
+  int killed = 0;
+  for (int attempt = 0; killed < 30 && attempt < 60; ++attempt) {
+    long long delay = std::uniform_int_distribution<long long>(0, longest)(random);
+    int pid = start();
+    std::this_thread::sleep_for(std::chrono::microseconds(delay));
+    ::kill(pid, SIGKILL);
+    if (WaitBuilt(pid) == 128 + SIGKILL) ++killed;
+    else longest = delay;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", attempt " + std::to_string(attempt) + " after " +
+                 std::to_string(delay) + " us");
+    check();
+    if (::testing::Test::HasFailure()) break;
+  }
+  return killed;
 }
 
 }  // namespace zet::test

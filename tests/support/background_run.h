@@ -1,6 +1,8 @@
 #pragma once
 // Built programs started in the background, to be stopped or raced.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +21,13 @@ int StartBuilt(const std::string& program, const std::vector<std::string>& words
                const std::filesystem::path& cwd, const BackgroundOptions& options = {});
 /// Its exit code, or 128 + the signal that ended it, as a shell says.
 int WaitBuilt(int pid);
+
+/// Runs from `start` (a pid) killed with SIGKILL at random moments of a run
+/// that takes about `whole`, `check` after each, until 30 were killed before
+/// their end (60 tries at most); a run that ended before its kill narrows
+/// the moments to the time it took. How many were killed; it stops at the
+/// first failure of a check.
+int KillAtRandomMoments(const std::function<int()>& start, std::chrono::steady_clock::duration whole,
+                        const std::function<void()>& check);
 
 }  // namespace zet::test

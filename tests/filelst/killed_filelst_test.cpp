@@ -1,0 +1,122 @@
+// FILELST killed at any moment, as by a crash or kill -9, while it
+// reconciles a large list or sorts many: every FILES.LST under its name is
+// the old list or the new one, whole, and the next run completes.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "boardfixture/board_fixture.h"
+#include "support/background_run.h"
+#include "support/e2e.h"
+
+namespace zet::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class KilledFileListTest : public ::testing::Test {
+ protected:
+  void Config(const std::string& section) {
+    WriteBytes(dir_ / "ZETFL.CFG", "[INIT]\r\nBBS=The Big Board\r\nPATH=C:\\TRIBBS\\\r\n" + section);
+  }
+  int Start() { return StartBuilt("zetfl", {"FILELST"}, dir_.path(), {{{"ZETFL_DRIVE_C", (dir_ / "c").string()}}}); }
+  Clock::duration Complete() {
+    Clock::time_point start = Clock::now();
+    EXPECT_EQ(WaitBuilt(Start()), 0);
+    return Clock::now() - start;
+  }
+  fs::path List(int area) const {
+    char dir[16];
+    std::snprintf(dir, sizeof dir, "A%04d", area);
+    return dir_ / "c/GEN" / dir / "FILES.LST";
+  }
+  /// The lists of areas 1..n as they are now.
+  std::vector<std::string> Lists(int n) const {
+    std::vector<std::string> lists;
+    for (int area = 1; area <= n; ++area) lists.push_back(ReadBytes(List(area)));
+    return lists;
+  }
+  void Restore(const std::vector<std::string>& lists) const {
+    for (std::size_t k = 0; k < lists.size(); ++k) WriteBytes(List(static_cast<int>(k + 1)), lists[k]);
+  }
+  /// Runs killed at random moments of a run that takes about `whole`;
+  /// after each, every list is the old or the new one and the old ones are
+  /// put back. How many runs were killed before their end.
+  int KillAtRandom(Clock::duration whole, const std::vector<std::string>& old,
+                   const std::vector<std::string>& fresh) {
+    return KillAtRandomMoments([this] { return Start(); }, whole, [&] {
+      std::vector<std::string> now = Lists(static_cast<int>(old.size()));
+      for (std::size_t k = 0; k < old.size(); ++k)
+        ASSERT_TRUE(now[k] == old[k] || now[k] == fresh[k]) << "area " << k + 1 << ": " << now[k].size() << " bytes";
+      Restore(old);
+    });
+  }
+  /// The names of an area's directory that are not 8.3 names: work files.
+  std::vector<std::string> WorkFiles(int area) const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(List(area).parent_path()))
+      if (entry.path().filename().string().starts_with(".")) found.push_back(entry.path().filename());
+    return found;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(KilledFileListTest, AReconciledListIsTheOldOrTheNewOneWhole) {
+  fixture::BuildBoard("generate 1 areas 20000 entries\n", {{'C', dir_ / "c"}});
+  // Every seventh file gone, fifty new ones: the list changes at both ends.
+  int k = 0;
+  for (const auto& entry : fs::directory_iterator(List(1).parent_path()))
+    if (entry.path().extension() == ".ZIP" && ++k % 7 == 0) fs::remove(entry.path());
+  for (int n = 0; n < 50; ++n) WriteBytes(List(1).parent_path() / ("NEW" + std::to_string(n) + ".TXT"), "new");
+  Config("[FILELST]\r\nMODLST=Y\r\nCHKSIZE=Y\r\nCHKDATE=Y\r\nAREA=*\r\n");
+  const std::vector<std::string> old = Lists(1);
+  Clock::duration whole = Complete();
+  const std::vector<std::string> fresh = Lists(1);
+  ASSERT_NE(fresh, old);
+  Restore(old);
+  EXPECT_EQ(KillAtRandom(whole, old, fresh), 30);
+  Complete();
+  EXPECT_EQ(Lists(1), fresh);
+  EXPECT_TRUE(WorkFiles(1).empty()) << "work files of killed runs are gone";
+}
+
+TEST_F(KilledFileListTest, SortedListsAreTheOldOrTheNewOnesWhole) {
+  fixture::BuildBoard("generate 60 areas 1500 entries no-files\n", {{'C', dir_ / "c"}});
+  Config("[FILELST]\r\nSORTONLY=Y\r\nSORTLST=Y\r\nAREA=*\r\n");
+  const std::vector<std::string> old = Lists(60);
+  Clock::duration whole = Complete();
+  const std::vector<std::string> fresh = Lists(60);
+  ASSERT_NE(fresh[0], old[0]);
+  Restore(old);
+  EXPECT_EQ(KillAtRandom(whole, old, fresh), 30);
+  Complete();
+  EXPECT_EQ(Lists(60), fresh);
+  EXPECT_TRUE(WorkFiles(1).empty());
+}
+
+// The interrupt key pressed again and again: whenever the run gives way,
+// no list is left half-sorted.
+TEST_F(KilledFileListTest, InterruptsNeverLeaveAHalfSortedList) {
+  fixture::BuildBoard("generate 60 areas 1500 entries no-files\n", {{'C', dir_ / "c"}});
+  Config("[FILELST]\r\nSORTONLY=Y\r\nSORTLST=Y\r\nAREA=*\r\n");
+  const std::vector<std::string> old = Lists(60);
+  Complete();
+  const std::vector<std::string> fresh = Lists(60);
+  Restore(old);
+  int pid = Start();
+  for (int n = 0; n < 2000 && ::kill(pid, SIGINT) == 0; ++n) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  WaitBuilt(pid);
+  std::vector<std::string> now = Lists(60);
+  for (std::size_t k = 0; k < old.size(); ++k) EXPECT_TRUE(now[k] == old[k] || now[k] == fresh[k]) << "area " << k + 1;
+  Complete();
+  EXPECT_EQ(Lists(60), fresh);
+}
+
+}  // namespace
+}  // namespace zet::test
