@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds ZetFL and the sample board, runs ZetFL on it and shows what it made.
+# Builds ZetFL and the sample board, runs ZetFL on it and shows what it made;
+# then ZETFILE, the compact edition, on its own board in the older layout.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 demo="${ZETFL_DEMO_DIR:-${TMPDIR:-/tmp}/zetfl-demo}"
@@ -43,6 +44,31 @@ unzip -l c/LISTS/ALLFILES.ZIP
 unzip -z c/LISTS/ALLFILES.ZIP
 run EXECCMD ZETFL.CFG
 show ZETERROR.LOG
+# ZETFILE, the compact edition, on its own board in the older data layout.
+old="$demo/oldmill"
+mkdir -p "$old/c/LISTS" "$old/c/TRIBBS/DISPLAY"
+"$repo/build/zetboard" --drive C="$old/c" "$repo/samples/compact/board.txt"
+cp "$repo/samples/compact/ZETFL.CFG" "$old/"
+cp "$repo"/samples/compact/{WELCOME.TXT,OLDMILL.DIZ,COMMENT.TXT} "$old/c/LISTS/"
+cd "$old"
+export ZETFL_DRIVE_C="$old/c"
+zrun() {
+  printf '\n$ zetfile %s\n' "$*"
+  "$repo/build/zetfile" "$@" || printf '(exit code %s)\n' "$?"
+}
+zrun
+zrun ALL ZETFL.CFG
+show ZETERROR.LOG
+zrun DOWNLD ZETFL.CFG
+for f in c/LISTS/OLDMILL.TXT c/LISTS/NEWFILES.TXT c/LISTS/DOWNLOAD.TXT c/TRIBBS/DISPLAY/dirs10.bbs; do
+  [ -f "$f" ] && show "$f"
+done
+printf '\n===== the packed master list of the Old Mill =====\n'
+unzip -l c/LISTS/OLDMILL.ZIP
+zipinfo -z c/LISTS/OLDMILL.ZIP | head -3
+ls -l TMPLIST.TMP tmplist.tmp 2>/dev/null || true
+cd "$demo"
+
 printf '\nEverything the demo made is in %s\n' "$demo"
 printf 'The web site: open %s/c/WWW/INDEX.HTM in a browser.\n' "$demo"
 printf 'A caller'"'"'s screen: %s/build/screenview %s/c/TRIBBS/DISPLAY/dirs20.bbs\n' "$repo" "$demo"
