@@ -76,7 +76,7 @@ void WriteCommandLines(TextOut& batch, const ArchiverKind& archiver, const std::
 }  // namespace
 
 void ArchiveList(const ArchiveJob& job) {
-  bool html = UpperCase(run.OptionWord) == "HTMLLIST";
+  bool html = job.site;
   if (html && job.name.empty()) return;
   StatusMessage("■ Compressing File"_cp);
   LogLine(" ■ Archiving Files"_cp);

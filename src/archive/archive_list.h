@@ -12,10 +12,11 @@ struct ArchiveJob {
   std::string arcCmt;  ///< ARCCMT
   std::string arcAdd;  ///< ARCADD
   std::string index;   ///< INDEX directory, with its trailing backslash (HTMLLIST)
+  bool site = false;   ///< HTMLLIST: the web site from `index`, not the list file
 };
 
-/// Writes the archiver's command lines into "zetcomp.bat" and runs it; the
-/// command is the option word. HTMLLIST without ARCFILE archives nothing.
+/// Writes the archiver's command lines into "zetcomp.bat" and runs it. A
+/// site without ARCFILE archives nothing.
 void ArchiveList(const ArchiveJob& job);
 
 }  // namespace zet

@@ -24,22 +24,14 @@ namespace zet {
 
 namespace {
 
+/// What tells the three list makers apart.
 struct CompactListCommand {
-  std::string_view word, title, header;
   CompactBody body;
   std::string_view filesWord;  ///< end of the summary box's S6
 };
-constexpr CompactListCommand kCompactLists[] = {
-    {"MKLIST", "Master Files List Maker", "[MKLIST]", CompactBody::EveryLine, " Files"},
-    {"LASTUP", "Last Uploaded Files List Maker", "[LASTUP]", CompactBody::NewEntries, " New Files"},
-    {"DOWNLD", "Download Stat List Maker", "[DOWNLD]", CompactBody::HeadOnly, " New Files"},
-};
-
-const CompactListCommand& CommandOf(std::string_view word) {
-  for (const CompactListCommand& command : kCompactLists)
-    if (command.word == word) return command;
-  return kCompactLists[0];
-}
+constexpr CompactListCommand kMasterList{CompactBody::EveryLine, " Files"};
+constexpr CompactListCommand kNewList{CompactBody::NewEntries, " New Files"};
+constexpr CompactListCommand kDownloadList{CompactBody::HeadOnly, " New Files"};
 
 ListSettings& Settings() { return listMaker.settings; }
 
@@ -49,7 +41,7 @@ TextOut& List() { return listMaker.head; }
 void RedrawCommandScreen() {
   SelectFullScreen();
   ClrScr();
-  ShowBanner(run.OptionWord);
+  ShowBanner(*run.Current);
 }
 
 void MergeBody() {
@@ -99,7 +91,7 @@ void OnAddFile(const std::string& value) {
 
 void OnArea(const CompactListCommand& command, const std::string& value) {
   if (value.empty() || Settings().ListFile.empty()) return;
-  BuildList(command.word, [&command](std::int32_t n) { VisitCompactArea(n, command.body); });
+  BuildList(*run.Current, [&command](std::int32_t n) { VisitCompactArea(n, command.body); });
   listMaker.FirstAreaDone = true;
 }
 
@@ -118,7 +110,7 @@ void ActOnLine(const CompactListCommand& command) {
   if (key == "AREA") OnArea(command, value);
 }
 
-void ReadCompactListSection(const CompactListCommand& command) {
+void ReadCompactListSection(std::string_view header, const CompactListCommand& command) {
   listMaker.Reset();
   // Private areas are listed unless a PRIVATE line says otherwise.
   Settings().Private.assign(1, 'Y');
@@ -132,18 +124,23 @@ void ReadCompactListSection(const CompactListCommand& command) {
     listMaker.FirstAreaDone = false;
     if (listMaker.ListOpened) CompleteCompactList(command);
   };
-  ReadSections(command.header, hooks);
+  ReadSections(header, hooks);
   StatusMessage("■ Successfull"_cp);
   LogLine("■■■ Successfull"_cp);
 }
 
-}  // namespace
-
-void RunCompactListMaker() {
-  const CompactListCommand& command = CommandOf(run.OptionWord);
-  CommandStart(command.title);
-  ReadCompactListSection(command);
+void RunCompactListMaker(const Command& command, const CompactListCommand& variant) {
+  CommandStart(command);
+  ReadCompactListSection(command.section, variant);
   CommandEnd();
 }
+
+}  // namespace
+
+void RunCompactMasterList(const Command& command) { RunCompactListMaker(command, kMasterList); }
+
+void RunCompactNewList(const Command& command) { RunCompactListMaker(command, kNewList); }
+
+void RunDownloadList(const Command& command) { RunCompactListMaker(command, kDownloadList); }
 
 }  // namespace zet

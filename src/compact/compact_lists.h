@@ -5,11 +5,15 @@
 // when the section ends.
 #include <string_view>
 
+#include "frame/program.h"
+
 namespace zet {
 
 inline constexpr std::string_view kCompactBody = "tmplist.tmp";
 
-/// Entry of the three commands; OptionWord names the one to run.
-void RunCompactListMaker();
+/// MKLIST, LASTUP and DOWNLD.
+void RunCompactMasterList(const Command& command);
+void RunCompactNewList(const Command& command);
+void RunDownloadList(const Command& command);
 
 }  // namespace zet

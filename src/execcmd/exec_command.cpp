@@ -26,8 +26,8 @@ void ActOnExecLine() {
 
 }  // namespace
 
-void RunExecCommand() {
-  CommandStart("Exec Command");
+void RunExecCommand(const Command& command) {
+  CommandStart(command);
   ReadExecSection();
   CommandEnd();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // EXECCMD: the operator's command run for every matching file of the areas
 // named in the [EXECCMD] sections.
+#include "frame/program.h"
+
 namespace zet {
 
-void RunExecCommand();
+void RunExecCommand(const Command& command);
 /// Every [EXECCMD] section: EXECFCMD sets the specification, each AREA line
 /// walks its areas with the specification in force.
 void ReadExecSection();

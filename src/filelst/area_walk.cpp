@@ -37,7 +37,7 @@ void AreaLine(std::string_view value, const AreaWalk& walk) {
     std::string spec = StripBlanks(value);
     if (!areaWalk.tableStarted) {
       SelectFullScreen();
-      RedrawAreaTable(run.OptionWord);
+      RedrawAreaTable(*run.Current);
       StatusLine();
     }
     AreaRange range = ParseAreaSpec(spec);

@@ -94,8 +94,8 @@ void OnSectionLine() {
 
 }  // namespace
 
-void RunFileListCommand() {
-  CommandStart("File List Updater");
+void RunFileListCommand(const Command& command) {
+  CommandStart(command);
   ReadFileListSection();
   CommandEnd();
 }

@@ -1,7 +1,6 @@
 #include "frame/banner.h"
 
 #include <string>
-#include <utility>
 
 #include "frame/console.h"
 #include "frame/display.h"
@@ -12,13 +11,6 @@ namespace zet {
 
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
-    {"FILELST", "║ Zet Files List Updater V "_cp}, {"SCREEN", "║ Custom File ScrenMaker V "_cp},
-    {"LOGON", "║ Custom File ScrenMaker V "_cp},  {"MKLIST", "║ Master File List Maker V "_cp},
-    {"HTMLLIST", "║ HTML   File List Maker V "_cp}, {"LASTUP", "║ LastUP File List Maker V "_cp},
-    {"EXECCMD", "║ Files Command Executor V "_cp},
-};
-
 constexpr std::string_view kCreditMark = "[  Zet Software, 1998  ]";
 static_assert(kCreditMark.size() == 24);
 
@@ -26,14 +18,6 @@ constexpr int kTwoColumns[] = {4, 43, 11, 15};
 constexpr int kFourColumns[] = {4, 43, 6, 6, 6, 6};
 constexpr int kBodyRows = 14;
 
-const TableLayout kFilesBytes{
-    kTwoColumns, " ║### ■ File Area Name                            ■   Files   ■    Bytes      ║ "_cp};
-const TableLayout kAddDelete{
-    kFourColumns, " ║### ■ File Area Name                            ■ Add  ■ Del  ■ Size ■ Date ║ "_cp};
-const TableLayout kFilesMatch{
-    kTwoColumns, " ║### ■ File Area Name                            ■    Files  ■    Match      ║ "_cp};
-const TableLayout kAddRemove{
-    kFourColumns, " ║### ■ File Area Name                            ■ Add  ■D rm L■ Size ■ Date ║ "_cp};
 
 std::string Repeat(std::string_view piece, int n) {
   std::string out;
@@ -56,30 +40,21 @@ std::string RuledRow(std::string_view edgeLeft, std::string_view fill, std::stri
   return row;
 }
 
-std::string_view TitleOf(std::string_view word) {
-  for (const auto& [known, title] : kTitles)
-    if (known == word) return title;
-  return {};
-}
-
 }  // namespace
 
-void WriteTitleBox(std::string_view word) {
+const TableLayout kFilesBytesTable{
+    kTwoColumns, " ║### ■ File Area Name                            ■   Files   ■    Bytes      ║ "_cp};
+const TableLayout kAddDeleteTable{
+    kFourColumns, " ║### ■ File Area Name                            ■ Add  ■ Del  ■ Size ■ Date ║ "_cp};
+const TableLayout kFilesMatchTable{
+    kTwoColumns, " ║### ■ File Area Name                            ■    Files  ■    Match      ║ "_cp};
+const TableLayout kAddRemoveTable{
+    kFourColumns, " ║### ■ File Area Name                            ■ Add  ■D rm L■ Size ■ Date ║ "_cp};
+
+void WriteTitleBox(std::string_view title) {
   CentreAt(1, std::string("╔"_cp) + Repeat("═"_cp, 32) + std::string("╗"_cp));
-  CentreAt(2, std::string(TitleOf(word)) + std::string(run.Product.version) + std::string(" ║"_cp));
+  CentreAt(2, std::string(title) + std::string(run.Product.version) + std::string(" ║"_cp));
   CentreAt(3, std::string("╚══──"_cp) + std::string(kCreditMark) + std::string("──══╝"_cp));
-}
-
-bool HasTitleBox(std::string_view word) { return !TitleOf(word).empty(); }
-
-const TableLayout& BannerTable(std::string_view word) {
-  return word == "FILELST" ? kAddDelete : kFilesBytes;
-}
-
-const TableLayout* FirstAreaTable(std::string_view word) {
-  if (word == "FILELST") return &kAddRemove;
-  if (word == "EXECCMD") return &kFilesMatch;
-  return nullptr;
 }
 
 void WriteTableTop(const TableLayout& layout) {

@@ -1,6 +1,6 @@
 #pragma once
-// The title box and the area table frame drawn on FullScreen: which title
-// and which columns each command word gets.
+// The title box and the area table frame drawn on FullScreen, and the
+// tables the commands draw.
 #include <span>
 #include <string_view>
 
@@ -13,14 +13,15 @@ struct TableLayout {
   std::string_view header;
 };
 
-/// A command without a title (DOWNLD) draws no banner at all.
-bool HasTitleBox(std::string_view word);
-/// Rows 1-3: the box with the word's title, the version and the credit mark.
-void WriteTitleBox(std::string_view word);
-/// The table ShowBanner draws for the word.
-const TableLayout& BannerTable(std::string_view word);
-/// The table that replaces it at the first area; none for most words.
-const TableLayout* FirstAreaTable(std::string_view word);
+/// Files and bytes: the list makers and the screens.
+extern const TableLayout kFilesBytesTable;
+/// FILELST's banner, and the table that replaces it at its first area.
+extern const TableLayout kAddDeleteTable, kAddRemoveTable;
+/// EXECCMD's table from its first area: files seen and matched.
+extern const TableLayout kFilesMatchTable;
+
+/// Rows 1-3: the box with the command's title, the version and the credit mark.
+void WriteTitleBox(std::string_view title);
 /// From the cursor: top line, header, separator and the 14 body rows.
 void WriteTableTop(const TableLayout& layout);
 /// From the cursor: the table's foot, the two status rows and the bottom line.

@@ -13,33 +13,32 @@ namespace zet {
 
 namespace {
 
-const Command* FindCommand(std::string_view word) {
-  for (const Command& command : run.Program.commands)
-    if (command.word == word) return &command;
-  return nullptr;
+void RunCommand(const Command& command) {
+  run.Current = &command;
+  command.run(command);
 }
 
 }  // namespace
 
 bool Dispatch(std::string_view word) {
-  const Command* command = FindCommand(word);
+  const Command* command = FindCommand(run.Program.commands, word);
   if (command == nullptr || word.empty()) return false;
-  command->run();
+  RunCommand(*command);
   return true;
 }
 
-void ShowHelp() {
+void ShowHelp(const Command&) {
   SelectFullScreen();
   ClrScr();
   ShowUsage();
 }
 
-void RunAll() {
+void RunAll(const Command&) {
   for (std::string_view word : run.Program.allSequence) {
-    const Command* command = FindCommand(word);
+    const Command* command = FindCommand(run.Program.commands, word);
     if (command == nullptr) continue;
     run.OptionWord = std::string(word);
-    command->run();
+    RunCommand(*command);
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 #include <string_view>
 
+#include "frame/program.h"
+
 namespace zet {
 
 /// Runs the command named by `word` (OptionWord already set to it); true
 /// when one ran.
 bool Dispatch(std::string_view word);
 /// HELP and ?: the usage text on a cleared screen; ends the run.
-void ShowHelp();
+void ShowHelp(const Command& help);
 /// The edition's ALL sequence.
-void RunAll();
+void RunAll(const Command& all);
 /// The DEFAULT list of [INIT], word by word.
 void RunDefaultCommands();
 

@@ -56,28 +56,27 @@ void CentreAt(int row, std::string_view text) {
   ConsoleWrite(text);
 }
 
-void ShowBanner(std::string_view word) {
-  if (!HasTitleBox(word)) return;
-  WriteTitleBox(word);
+void ShowBanner(const Command& command) {
+  // A command without a title (DOWNLD) draws no banner at all.
+  if (command.bannerTitle.empty()) return;
+  WriteTitleBox(command.bannerTitle);
   GotoXY(1, 4);
-  const TableLayout& layout = BannerTable(word);
-  WriteTableTop(layout);
-  WriteTableFoot(layout);
+  WriteTableTop(*command.table);
+  WriteTableFoot(*command.table);
 }
 
-void RedrawAreaTable(std::string_view word) {
-  const TableLayout* layout = FirstAreaTable(word);
-  if (layout == nullptr) return;
+void RedrawAreaTable(const Command& command) {
+  if (command.firstAreaTable == nullptr) return;
   GotoXY(1, 4);
-  WriteTableTop(*layout);
+  WriteTableTop(*command.firstAreaTable);
   GotoXY(1, 1);
 }
 
-void CommandStart(std::string_view title) {
-  LogLine(std::string("■■■ "_cp) + std::string(title));
+void CommandStart(const Command& command) {
+  LogLine(std::string("■■■ "_cp) + std::string(command.logTitle));
   SelectFullScreen();
   ClrScr();
-  ShowBanner(run.OptionWord);
+  ShowBanner(command);
   StatusLine();
   ClrScr();
   ConsoleWrite(std::string("■ Reading the Config File : "_cp) + run.ConfigFileName);

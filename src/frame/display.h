@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/program.h"
+
 namespace zet {
 
 /// Rows inside their windows where the next writer continues.
@@ -23,10 +25,12 @@ void StatusLine();
 void StatusMessage(std::string_view text);
 void SelectConfigWindow(); ///< columns 31-78, rows 22-23, blue
 void CentreAt(int row, std::string_view text);
-void ShowBanner(std::string_view word);
-void RedrawAreaTable(std::string_view word);
+/// The command's title box and area table on FullScreen.
+void ShowBanner(const Command& command);
+/// At the first area: the command's other table, if it has one.
+void RedrawAreaTable(const Command& command);
 /// Run log title line, banner, config-file status line, cursor hidden.
-void CommandStart(std::string_view title);
+void CommandStart(const Command& command);
 void CommandEnd();
 void HideCursor();
 void ShowCursor();

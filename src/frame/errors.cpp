@@ -51,7 +51,7 @@ void ErrorReport(std::string_view name, std::string_view version, std::string_vi
 }
 
 void FailWithCode(int code) {
-  if (run.OptionWord != "ERRORS") CloseRunLog();
+  CloseRunLog();
   ErrorReport(run.Product.name, run.Product.version, config.ConfigKey, config.ConfigValue, code);
   throw RunExit{code};
 }

@@ -6,13 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/banner.h"
+
 namespace zet {
 
-/// An option word and what it runs.
+/// One command of the program: its option word, its entry and what the
+/// frame shows and reads for it. Rows are passed down by reference, so that
+/// nothing below the dispatcher needs to know the word.
 struct Command {
   std::string_view word;
-  void (*run)();
+  void (*run)(const Command& command) = nullptr;
+  std::string_view logTitle;     ///< after "■■■ " in the run log
+  std::string_view bannerTitle;  ///< the title box's text up to the version
+  std::string_view section;      ///< the configuration section it reads
+  const TableLayout* table = nullptr;           ///< the banner's area table
+  const TableLayout* firstAreaTable = nullptr;  ///< replaces it at the first area, if any
 };
+
+/// The row of `word`; none when the program has no such command.
+const Command* FindCommand(std::span<const Command> commands, std::string_view word);
 
 struct ProgramTable {
   /// Answered at once, without configuration or run log.

@@ -24,6 +24,7 @@ struct RunState {
   ProgramTable Program;
   /// File areas whose record could not be read and were left out.
   std::set<std::int32_t> SkippedAreas;
+  const Command* Current = nullptr;  ///< the command running, set with OptionWord
   void Reset() { *this = RunState{}; }
 };
 extern RunState run;

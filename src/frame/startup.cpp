@@ -38,8 +38,7 @@ void ClearFullScreen() {
 }
 
 void ServeWithoutConfiguration() {
-  for (const Command& command : run.Program.served)
-    if (command.word == run.OptionWord) command.run();
+  if (const Command* served = FindCommand(run.Program.served, run.OptionWord)) served->run(*served);
 }
 
 void CheckConfigurationFile() {
@@ -134,14 +133,14 @@ std::optional<int> ServePortOptions(const PortOptions& options) {
 
 }  // namespace
 
-void WriteOwnDescription() {
+void WriteOwnDescription(const Command&) {
   WriteProductDescription(run.Product.name, run.Product.version);
   ClrScr();
   ConsoleWriteLn("Output file_id.diz .. ok !");
   throw RunExit{0};
 }
 
-void ListExitCodes() {
+void ListExitCodes(const Command&) {
   SelectFullScreen();
   ClrScr();
   FailWithCode(0);

@@ -9,6 +9,7 @@
 #include "frame/text.h"
 #include "lists/area_range.h"
 #include "lists/list_commands.h"
+#include "lists/list_maker.h"
 #include "platform/cp437.h"
 #include "tribbs/board_data.h"
 
@@ -18,25 +19,25 @@ namespace {
 
 std::string First50Stripped(std::string_view text) { return StripBlanks(text.substr(0, 50)); }
 
-void LogArea(std::int32_t n, std::string_view word) {
+void LogArea(std::int32_t n) {
   const CurrentArea& area = board.area;
   LogLine(" + Cur Area   : " + IntText(n) + " = " + area.Name);
   LogLine("  - Path/List : " + First50Stripped(area.Path) + "|" + First50Stripped(area.ListPath));
-  if (word == "HTMLLIST") LogLine("  - Html List     : " + listMaker.PageName);
+  if (listMaker.maker->logsAreaPage) LogLine("  - Html List     : " + listMaker.PageName);
 }
 
-void VisitArea(std::int32_t n, std::string_view word) {
+void VisitArea(std::int32_t n) {
   if (!LoadCurrentArea(n)) return;
   listMaker.AreaNumber = n;
   listMaker.PageName = "farea" + ZeroPad3(n) + ".htm";
-  LogArea(n, word);
+  LogArea(n);
   if (board.area.IsPrivate() && listMaker.settings.Private != "Y") return;
   listMaker.NoList = board.area.ListPath.find(':') == std::string::npos;
   if (listMaker.NoList) {
     StartAreaRow();
     LogLine("  - Error         : No FILES.LST found");
   }
-  ListArea(word);
+  ListArea();
   LogLine("  - Done...");
   ++listMaker.counters.AreasListed;
   listMaker.FirstAreaDone = true;
@@ -44,17 +45,17 @@ void VisitArea(std::int32_t n, std::string_view word) {
 
 }  // namespace
 
-void BuildList(std::string_view word) {
-  BuildList(word, [word](std::int32_t n) { VisitArea(n, word); });
+void BuildList(const Command& command) {
+  BuildList(command, VisitArea);
 }
 
-void BuildList(std::string_view word, const AreaVisit& visit) {
+void BuildList(const Command& command, const AreaVisit& visit) {
   StatusMessage("■ Building the list"_cp);
   LogLine(" + Building the list");
   std::string value = RemoveChar(config.ConfigValue, ' ');
   if (!listMaker.FirstAreaDone) {
     SelectFullScreen();
-    RedrawAreaTable(word);
+    RedrawAreaTable(command);
   }
   AreaRange range = ParseAreaRange(value, board.AreaCount);
   VisitAreas(range.first, range.last, visit);

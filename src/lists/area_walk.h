@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "frame/program.h"
 #include "lists/list_settings.h"
 #include "platform/dos_file.h"
 
@@ -14,10 +15,10 @@ namespace zet {
 /// What a list maker does for one area of an AREA line's range.
 using AreaVisit = std::function<void(std::int32_t area)>;
 
-/// One AREA line (ConfigValue) of the command `word`: its range walked.
-void BuildList(std::string_view word);
+/// One AREA line (ConfigValue) of the running list maker: its range walked.
+void BuildList(const Command& command);
 /// The same walk with another visit of each area.
-void BuildList(std::string_view word, const AreaVisit& visit);
+void BuildList(const Command& command, const AreaVisit& visit);
 /// Areas first..last in ascending order; numbers outside 1..AreaCount are
 /// skipped.
 void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisit& visit);

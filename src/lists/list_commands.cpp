@@ -4,12 +4,8 @@
 
 #include "archive/archive_list.h"
 #include "frame/display.h"
-#include "frame/run_state.h"
 #include "frame/text.h"
-#include "html/html_list.h"
-#include "lists/ascii_bodies.h"
-#include "lists/list_merge.h"
-#include "lists/list_open.h"
+#include "lists/list_maker.h"
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "tribbs/board_data.h"
@@ -18,24 +14,22 @@ namespace zet {
 
 namespace {
 
+const ListMaker& Maker() { return *listMaker.maker; }
+
 void ArchiveFinishedList() {
   const ListSettings& s = listMaker.settings;
-  ArchiveList({s.ArcCmd, IsHtmlList() ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
-               listProgram.Index});
+  bool site = Maker().archivesSite;
+  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
+               listProgram.Index, site});
 }
 
 }  // namespace
 
-bool IsHtmlList() { return run.OptionWord == "HTMLLIST"; }
-
 bool ApplyCommandKey(std::string_view key, std::string_view value) {
-  return IsHtmlList() && ApplyHtmlKey(key, value);
+  return Maker().applyKey != nullptr && Maker().applyKey(key, value);
 }
 
-void OpenCommandList() {
-  if (IsHtmlList()) OpenIndexPage();
-  else OpenList();
-}
+void OpenCommandList() { Maker().openList(); }
 
 void FinishOpenedList() {
   if (!listMaker.ListOpened) return;
@@ -44,26 +38,15 @@ void FinishOpenedList() {
   listMaker.counters = {};
 }
 
-void StartCommandContents() {
-  if (IsHtmlList()) {
-    if (!listMaker.HtmlHeaderWritten) WriteIndexHead();
-    listMaker.HtmlHeaderWritten = true;
-  } else if (!listMaker.FirstAreaDone) {
-    StartContents();
-  }
-}
+void StartCommandContents() { Maker().startContents(); }
 
-void ListArea(std::string_view word) {
+void ListArea() {
   StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(listMaker.AreaNumber));
-  std::string_view listPath = board.area.ListPath;
-  if (word == "MKLIST") ListAreaAscii(listPath);
-  if (word == "LASTUP") ListAreaNew(listPath);
-  if (word == "HTMLLIST") ListAreaHtml(listPath);
+  Maker().listArea(board.area.ListPath);
 }
 
 void CompleteCommandList() {
-  if (IsHtmlList()) WriteIndexFoot();
-  else CompleteList();
+  Maker().completeList();
   listMaker.ListOpened = false;
   if (!listMaker.settings.ArcCmd.empty()) ArchiveFinishedList();
 }

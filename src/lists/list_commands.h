@@ -1,14 +1,11 @@
 #pragma once
-// What differs between the three list makers, in one place: MKLIST and
-// LASTUP write an ASCII list in two parts merged at the end of the section;
-// HTMLLIST writes its index page and one page per area (src/html).
+// The steps of the running list maker (its ListMaker row) that the section
+// keys take.
 #include <string_view>
 
 namespace zet {
 
-/// The running command (OptionWord) is HTMLLIST.
-bool IsHtmlList();
-/// A key only the running command knows; false when it is not one.
+/// A key only the running maker knows; false when it is not one.
 bool ApplyCommandKey(std::string_view key, std::string_view value);
 /// LISTFILE: the list (or index page) opened.
 void OpenCommandList();
@@ -19,8 +16,8 @@ void FinishOpenedList();
 /// An AREA line with the list open: the table of contents (or index head)
 /// started at the first one of the section.
 void StartCommandContents();
-/// The current area handed to the body of `word`.
-void ListArea(std::string_view word);
+/// The current area handed to the running maker's area body.
+void ListArea();
 /// End of the list: merged (ASCII) or its index page closed, then archived
 /// when ARCCMD is set.
 void CompleteCommandList();

@@ -13,27 +13,13 @@
 #include "lists/area_walk.h"
 #include "lists/include_file.h"
 #include "lists/list_commands.h"
+#include "lists/list_maker.h"
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 
 namespace zet {
 
 namespace {
-
-struct ListCommand {
-  std::string_view word, title, header;
-};
-constexpr ListCommand kListCommands[] = {
-    {"MKLIST", "Master Files List Maker", "[MKLIST]"},
-    {"LASTUP", "Last Uploaded Files List Maker", "[LASTUP]"},
-    {"HTMLLIST", "HTML Master Files List Maker", "[HTMLLIST]"},
-};
-
-const ListCommand& CommandOf(std::string_view word) {
-  for (const ListCommand& command : kListCommands)
-    if (command.word == word) return command;
-  return kListCommands[0];
-}
 
 ListSettings& Settings() { return listMaker.settings; }
 
@@ -75,7 +61,7 @@ void OnArea(std::string_view value) {
     return;
   }
   StartCommandContents();
-  BuildList(run.OptionWord);
+  BuildList(*run.Current);
   listMaker.FirstAreaDone = true;
 }
 
@@ -113,7 +99,7 @@ void EndListSection() {
     CompleteCommandList();
     SelectFullScreen();
     ClrScr();
-    ShowBanner(run.OptionWord);
+    ShowBanner(*run.Current);
   }
   rows.StatusRow = 1;
 }
@@ -125,15 +111,15 @@ void DeleteAsciiList() {
 
 }  // namespace
 
-void RunListMaker() {
-  const ListCommand& command = CommandOf(run.OptionWord);
-  CommandStart(command.title);
-  ReadListSection(command.header);
+void RunListMaker(const Command& command, const ListMaker& maker) {
+  CommandStart(command);
+  ReadListSection(command.section, maker);
   CommandEnd();
 }
 
-void ReadListSection(std::string_view header) {
+void ReadListSection(std::string_view header, const ListMaker& maker) {
   listMaker.Reset();
+  listMaker.maker = &maker;
   SectionHooks hooks;
   hooks.beforeSearch = [] { listMaker.ListOpened = listMaker.HtmlHeaderWritten = false; };
   hooks.startSection = [] {

@@ -5,10 +5,10 @@
 
 namespace zet {
 
-/// Entry of the three commands; OptionWord names the one to run.
-void RunListMaker();
-/// Every occurrence of `header` ("[MKLIST]") read and acted on; then
-/// DELASCII.
-void ReadListSection(std::string_view header);
+struct ListMaker;
+
+/// Every occurrence of `header` ("[MKLIST]") read and acted on by `maker`;
+/// then DELASCII.
+void ReadListSection(std::string_view header, const ListMaker& maker);
 
 }  // namespace zet

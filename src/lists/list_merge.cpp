@@ -11,6 +11,7 @@
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "lists/list_layout.h"
+#include "lists/list_maker.h"
 #include "lists/list_open.h"
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
@@ -49,7 +50,7 @@ void CompleteList() {
   // A section without an AREA line still makes a whole list, with an empty
   // table of contents.
   if (!list.body.IsOpen()) StartContents();
-  std::string_view filesWord = run.OptionWord == "LASTUP" ? " New Files" : " Files";
+  std::string_view filesWord = list.maker->filesWord;
   WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, filesWord, true));
   WriteLines(list.head, ContentsFootLines(list.totals));
   list.body.Close();

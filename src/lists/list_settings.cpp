@@ -31,6 +31,7 @@ void ListSettings::ResetSectionKeys() {
 }
 
 void ListMakerState::Reset() {
+  maker = nullptr;
   head.Close();
   body.Close();
   settings = ListSettings{};

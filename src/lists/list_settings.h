@@ -48,7 +48,10 @@ struct FileTally {
   std::int64_t bytes = 0;
 };
 
+struct ListMaker;
+
 struct ListMakerState {
+  const ListMaker* maker = nullptr;  ///< the running list maker's row
   ListSettings settings;
   SectionCounters counters;
   FileTally totals;  ///< run totals of the open list

@@ -16,8 +16,6 @@ namespace zet {
 
 namespace {
 
-bool IsLogon() { return run.OptionWord == "LOGON"; }
-
 void BuildCallerScreen() {
   DropFileCaller caller = ReadDropFile();
   // The level comes from outside: it may only name a file of the display directory.
@@ -28,12 +26,16 @@ void BuildCallerScreen() {
   BuildChangeAreaScreen(caller.LevelText, &caller);
 }
 
-void ApplySecLevel(const std::string& value) {
-  if (!IsLogon()) BuildChangeAreaScreen(value);
-  else if (value == "@USER@") BuildCallerScreen();
+// SCREEN: every SECLEVEL line makes the screen of its level.
+void ScreenOfLevel(const std::string& value) { BuildChangeAreaScreen(value); }
+
+// LOGON: only "@USER@" makes a screen, the caller's from the drop file.
+void ScreenOfCaller(const std::string& value) {
+  if (value == "@USER@") BuildCallerScreen();
 }
 
-void ApplyScreenKey(const std::string& key, const std::string& value) {
+void ApplyScreenKey(const std::string& key, const std::string& value,
+                    void (*onSecLevel)(const std::string& value)) {
   ScreenSettings& s = screens.settings;
   if (key == "CLRHEAD") s.HeadColour = value;
   if (key == "CLRAREA") s.AreaColour = value;
@@ -43,23 +45,27 @@ void ApplyScreenKey(const std::string& key, const std::string& value) {
   if (key == "CLRPRVT") s.PrivateColour = value;
   if (key == "PRIVATE") s.PrivateFlag = screens.form->privateFromFirstLetter ? value.substr(0, 1) : value;
   if (key == "SEPARAT") s.Separator = value.empty() ? " " : value.substr(0, 1);
-  if (key == "SECLEVEL") ApplySecLevel(value);
+  if (key == "SECLEVEL") onSecLevel(value);
+}
+
+void RunScreenMaker(const Command& command, void (*onSecLevel)(const std::string& value)) {
+  CommandStart(command);
+  ReadScreenSection(command.section, onSecLevel);
+  CommandEnd();
 }
 
 }  // namespace
 
-void RunScreenMaker() {
-  CommandStart("Custom Screen Maker");
-  ReadScreenSection();
-  CommandEnd();
-}
+void RunScreenCommand(const Command& command) { RunScreenMaker(command, ScreenOfLevel); }
 
-void ReadScreenSection() {
+void RunLogonCommand(const Command& command) { RunScreenMaker(command, ScreenOfCaller); }
+
+void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::string& value)) {
   screens.settings = {};
   screens.totals = {};
   SectionHooks hooks;
-  hooks.onLine = [] { ApplyScreenKey(config.ConfigKey, config.ConfigValue); };
-  ReadSections(IsLogon() ? "[LOGON]" : "[SCREEN]", hooks);
+  hooks.onLine = [onSecLevel] { ApplyScreenKey(config.ConfigKey, config.ConfigValue, onSecLevel); };
+  ReadSections(header, hooks);
   StatusMessage("■ Successfull"_cp);
   LogLine("■ Successfull"_cp);
 }

@@ -1,11 +1,18 @@
 #pragma once
 // SCREEN and LOGON: the change-area screens from the [SCREEN] or [LOGON]
 // sections of the configuration file.
+#include <string>
+#include <string_view>
+
+#include "frame/program.h"
+
 namespace zet {
 
-/// Entry of both commands; OptionWord tells them apart.
-void RunScreenMaker();
-/// Every [SCREEN] (for LOGON: [LOGON]) section, each SECLEVEL line a screen.
-void ReadScreenSection();
+/// SCREEN: a screen for every SECLEVEL line.
+void RunScreenCommand(const Command& command);
+/// LOGON: the screen of the caller logging on, at its SECLEVEL=@USER@ line.
+void RunLogonCommand(const Command& command);
+/// Every occurrence of `header`, each SECLEVEL line handed to `onSecLevel`.
+void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::string& value));
 
 }  // namespace zet

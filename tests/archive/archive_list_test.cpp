@@ -6,6 +6,7 @@
 #include "archive/batch_file.h"
 #include "archive/find_program.h"
 #include "platform/cp437.h"
+#include "support/commands.h"
 
 namespace zet {
 namespace {
@@ -26,7 +27,6 @@ class ArchiveListTest : public test::ArchiveTest {
     PathWith({bin()});
     Script(root / "copybat", "printf '%s\\n' \"$@\" > comspec-args.txt\ncp zetcomp.bat captured.bat");
     SetEnvironment("COMSPEC", (root / "copybat").string());
-    run.OptionWord = "MKLIST";
     OpenRunLog();
   }
 
@@ -150,14 +150,13 @@ TEST_F(ArchiveListTest, ListNameWithoutDotGivesAnEmptyArchiveName) {
 }
 
 TEST_F(ArchiveListTest, HtmlListPacksTheIndexDirectoryIntoArcfileOnlyWhenSet) {
-  run.OptionWord = "HTMLLIST";
-  ArchiveList(ArchiveJob{"ZIP", "", "", "", "", "C:\\HTML\\"});
+  ArchiveList(ArchiveJob{"ZIP", "", "", "", "", "C:\\HTML\\", true});
   EXPECT_FALSE(fs::exists("captured.bat"));
   CloseRunLog();
   EXPECT_TRUE(ReadCrLfLines("ZETERROR.LOG").empty());
 
   OpenRunLog();
-  ArchiveList(ArchiveJob{"ZIP", "C:\\HTML\\SITE", "", "", "", "C:\\HTML\\"});
+  ArchiveList(ArchiveJob{"ZIP", "C:\\HTML\\SITE", "", "", "", "C:\\HTML\\", true});
   EXPECT_EQ(CommandLines(), Lines{Exe("PKZIP.EXE") + " -ex C:\\HTML\\SITE C:\\HTML\\*.*"});
 }
 
@@ -186,7 +185,7 @@ TEST_F(ArchiveListTest, ScreenIsRestoredAfterTheBatchRan) {
   SetEnvironment("COMSPEC", (root / "talks").string());
   SelectFullScreen();
   ClrScr();
-  ShowBanner("MKLIST");
+  ShowBanner(test::CommandOf("MKLIST"));
   ScreenCells before = console.screen;
   StartBatch().Close();
   RunBatch();

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "archive/archive_fixture.h"
-#include "archive/test_archives.h"
 #include "archive/archive_list.h"
+#include "archive/test_archives.h"
 #include "platform/cp437.h"
 
 namespace zet {
@@ -165,7 +165,6 @@ class PackListTest : public FrontEndsTest {
     test::WriteBytes(C("lists/ALLFILES.TXT"), list);
     test::WriteBytes(C("lists/board.diz"), kDiz);
     test::WriteBytes(C("lists/cmt.txt"), comment + "\x1A");
-    run.OptionWord = "MKLIST";
     OpenRunLog();
   }
   void Pack(const std::string& kind) {
@@ -228,8 +227,7 @@ TEST_F(PackListTest, HtmlDirectoryWildcardTakesTheDosNamesOnly) {
   test::WriteBytes(C("html/index/INDEX.HTM"), "<html>");
   test::WriteBytes(C("html/index/farea001.htm"), "<html>1");
   test::WriteBytes(C("html/index/long file name.html"), "invisible");
-  run.OptionWord = "HTMLLIST";
-  ArchiveList(ArchiveJob{"ZIP", "C:\\HTML\\SITE", "", "", "", "C:\\HTML\\INDEX\\"});
+  ArchiveList(ArchiveJob{"ZIP", "C:\\HTML\\SITE", "", "", "", "C:\\HTML\\INDEX\\", true});
   EXPECT_EQ(Unpacked(C("html/SITE.ZIP")),
             (std::map<std::string, std::string>{{"FAREA001.HTM", "<html>1"}, {"INDEX.HTM", "<html>"}}));
 }

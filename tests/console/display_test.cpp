@@ -11,6 +11,7 @@
 #include "console/screen_text.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
+#include "support/commands.h"
 
 namespace zet {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(DisplayTest, ShowBannerDrawsTitleBoxAndFrameOfEachCommand) {
     SCOPED_TRACE(c.word);
     SelectFullScreen();
     ClrScr();
-    ShowBanner(c.word);
+    ShowBanner(test::CommandOf(c.word));
     for (int row = 1; row <= 24; ++row) EXPECT_EQ(RowText(row), c.rows[row - 1]) << "row " << row;
     EXPECT_EQ(RowText(25), std::string(80, ' '));
     EXPECT_EQ(console.screen.cursorRow, 25) << "the frame's last line ends at row 25";
@@ -134,7 +135,7 @@ TEST_F(DisplayTest, FrameLinesStandInTheirColumns) {
   for (const Case& c : {Case{"MKLIST", {7, 51, 63}}, Case{"FILELST", {7, 51, 58, 65, 72}}}) {
     SCOPED_TRACE(c.word);
     ClrScr();
-    ShowBanner(c.word);
+    ShowBanner(test::CommandOf(c.word));
     for (int row = 7; row <= 20; ++row) {
       EXPECT_EQ(RowText(row, 2, 2), "║");
       EXPECT_EQ(RowText(row, 79, 79), "║");
@@ -148,18 +149,18 @@ TEST_F(DisplayTest, FrameLinesStandInTheirColumns) {
 }
 
 TEST_F(DisplayTest, LogonShowsTheScreenMakersTitle) {
-  ShowBanner("SCREEN");
+  ShowBanner(test::CommandOf("SCREEN"));
   ScreenCells screen = console.screen;
   ClrScr();
-  ShowBanner("LOGON");
+  ShowBanner(test::CommandOf("LOGON"));
   EXPECT_EQ(console.screen.cells, screen.cells);
 }
 
 TEST_F(DisplayTest, RedrawAreaTableReplacesTheHeaderAtTheFirstArea) {
-  ShowBanner("EXECCMD");
+  ShowBanner(test::CommandOf("EXECCMD"));
   ScreenCells before = console.screen;
   SelectFullScreen();
-  RedrawAreaTable("EXECCMD");
+  RedrawAreaTable(test::CommandOf("EXECCMD"));
   EXPECT_EQ(RowText(5), " ║### ■ File Area Name                            ■    Files  ■    Match      ║ ");
   for (int row = 1; row <= 25; ++row) {
     if (row == 5) continue;
@@ -168,17 +169,17 @@ TEST_F(DisplayTest, RedrawAreaTableReplacesTheHeaderAtTheFirstArea) {
   EXPECT_EQ(console.screen.cursorColumn, 1);
   EXPECT_EQ(console.screen.cursorRow, 1);
 
-  ShowBanner("FILELST");
-  RedrawAreaTable("FILELST");
+  ShowBanner(test::CommandOf("FILELST"));
+  RedrawAreaTable(test::CommandOf("FILELST"));
   EXPECT_EQ(RowText(5), " ║### ■ File Area Name                            ■ Add  ■D rm L■ Size ■ Date ║ ");
 
   before = console.screen;
-  RedrawAreaTable("MKLIST");
+  RedrawAreaTable(test::CommandOf("MKLIST"));
   EXPECT_EQ(console.screen.cells, before.cells);
 }
 
 TEST_F(DisplayTest, AreaRowIsRewrittenInPlace) {
-  ShowBanner("MKLIST");
+  ShowBanner(test::CommandOf("MKLIST"));
   MainLine();
   WriteAreaRow(7, "A rather long file area name that goes on and on", 1234, 1234567);
   int row = console.screen.cursorRow;
@@ -191,10 +192,9 @@ TEST_F(DisplayTest, AreaRowIsRewrittenInPlace) {
 }
 
 TEST_F(DisplayTest, CommandStartDrawsTheLayoutAndHidesTheCursor) {
-  run.OptionWord = "LASTUP";
   run.ConfigFileName = "ZETFL.CFG";
   rows.StatusRow = 2;
-  CommandStart("Last Uploaded Files List Maker");
+  CommandStart(test::CommandOf("LASTUP"));
   EXPECT_EQ(RowText(2, 23, 56), "║ LastUP File List Maker V 10.25 ║");
   EXPECT_EQ(RowText(22, 3, 30), "■ Reading the Config File : ");
   EXPECT_EQ(RowText(23, 3, 30), "ZETFL.CFG                   ");
@@ -205,7 +205,7 @@ TEST_F(DisplayTest, CommandStartDrawsTheLayoutAndHidesTheCursor) {
 }
 
 TEST_F(DisplayTest, RestoreScreenBringsBackTheSavedCells) {
-  ShowBanner("FILELST");
+  ShowBanner(test::CommandOf("FILELST"));
   StatusMessage("■ Compressing File");
   ScreenCells saved = console.screen;
   SaveScreen();

@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_path.h"
 #include "platform/environment.h"
+#include "support/commands.h"
 #include "support/e2e.h"
 #include "tribbs/board_data.h"
 
@@ -49,11 +50,11 @@ TEST(ExecConsoleTest, OneRowPerAreaEndsOnItsFilesSeenAndMatched) {
   board.Reset();
   board.BbsPath = "C:\\TRIBBS\\";
   run.Reset();
-  run.OptionWord = "EXECCMD";
+  test::UseCommand("EXECCMD");
   run.ConfigFileName = "ZETFL.CFG";
   OpenRunLog();
 
-  RunExecCommand();
+  RunExecCommand(*run.Current);
 
   CloseRunLog();
   SetEnvironment("COMSPEC", savedComspec);

@@ -9,6 +9,7 @@
 #include "filelst/filelst_state.h"
 #include "frame/display.h"
 #include "frame/run_state.h"
+#include "support/commands.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -21,11 +22,11 @@ TEST(ListRowTest, RowsFollowTheFrameAndCountsAreRewrittenInPlace) {
   rows.Reset();
   areaWalk.Reset();
   fileList.Reset();
-  run.OptionWord = "FILELST";
+  test::UseCommand("FILELST");
   SelectFullScreen();
   ClrScr();
-  ShowBanner("FILELST");
-  RedrawAreaTable("FILELST");
+  ShowBanner(test::CommandOf("FILELST"));
+  RedrawAreaTable(test::CommandOf("FILELST"));
 
   board.area.Name = "Utilities";
   fileList.areaNumber = 5;

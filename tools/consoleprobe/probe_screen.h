@@ -3,6 +3,7 @@
 // on its own console model and compares.
 #include <string>
 
+#include "app/edition.h"
 #include "config/config_reader.h"
 #include "frame/console.h"
 #include "frame/display.h"
@@ -15,7 +16,7 @@ inline constexpr std::string_view kLongConfigValue = "C:\\TRIBBS\\LISTS\\ALLFILE
 inline void DrawProbeScreen() {
   SelectFullScreen();
   ClrScr();
-  ShowBanner("MKLIST");
+  ShowBanner(*FindCommand(kFullEdition.program.commands, "MKLIST"));
   HideCursor();
   for (int i = 1; i <= 15; ++i) StatusMessage(std::string("■ Status message "_cp) + std::to_string(i));
   config.ConfigKey = "LISTFILE";

@@ -1,0 +1,37 @@
+#pragma once
+// What tells the list makers apart. MKLIST and LASTUP write an ASCII list in
+// two parts merged at the end of the section; HTMLLIST writes its index page
+// and one page per area (src/html). Each command's entry hands its row to
+// RunListMaker.
+#include <string_view>
+
+#include "frame/program.h"
+
+namespace zet {
+
+struct ListMaker {
+  /// The area body: the current area written into the list.
+  void (*listArea)(std::string_view listPath) = nullptr;
+  /// LISTFILE: the list (or the index page) opened.
+  void (*openList)() = nullptr;
+  /// An AREA line with the list open.
+  void (*startContents)() = nullptr;
+  /// The end of the list: merged, or the index page closed.
+  void (*completeList)() = nullptr;
+  /// A key only this maker knows; false for the others. None: no own keys.
+  bool (*applyKey)(std::string_view key, std::string_view value) = nullptr;
+  /// ARCCMD packs the web site (ARCFILE, from the INDEX directory), not the list file.
+  bool archivesSite = false;
+  /// The run log names each area's page.
+  bool logsAreaPage = false;
+  /// After the total of files in the summary box.
+  std::string_view filesWord = " Files";
+};
+
+/// MKLIST and LASTUP.
+void RunMasterList(const Command& command);
+void RunNewList(const Command& command);
+/// The command's sections read with `maker`'s variant of the list.
+void RunListMaker(const Command& command, const ListMaker& maker);
+
+}  // namespace zet
