@@ -16,9 +16,9 @@ namespace zet {
 struct Command {
   std::string_view word;
   void (*run)(const Command& command) = nullptr;
-  std::string_view logTitle;     ///< after "■■■ " in the run log
-  std::string_view bannerTitle;  ///< the title box's text up to the version
-  std::string_view section;      ///< the configuration section it reads
+  std::string_view logTitle{};     ///< after "■■■ " in the run log
+  std::string_view bannerTitle{};  ///< the title box's text up to the version
+  std::string_view section{};      ///< the configuration section it reads
   const TableLayout* table = nullptr;           ///< the banner's area table
   const TableLayout* firstAreaTable = nullptr;  ///< replaces it at the first area, if any
 };
