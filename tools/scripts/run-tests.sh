@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test.
+# Installs what the tests need, builds everything and runs every test: once as
+# built for use (build/), once with ASan and UBSan (build-sanitize/). A
+# compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/scripts/install-packages.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+jobs="$(nproc)"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+# Unoptimised: it builds in half the time an optimised sanitizer build takes.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZETFL_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
