@@ -19,8 +19,12 @@ void OpenRunLog() {
   CheckDos(runLog.file.Create(kRunLogName));
 }
 
+// Each line is in the file once logged: a run stopped by any means leaves
+// its trace up to its last line.
 void LogLine(std::string_view text) {
-  if (runLog.file.IsOpen()) runLog.file.WriteLine(text);
+  if (!runLog.file.IsOpen()) return;
+  runLog.file.WriteLine(text);
+  runLog.file.Flush();
 }
 
 void CloseRunLog() { runLog.file.Close(); }

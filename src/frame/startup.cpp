@@ -17,8 +17,11 @@
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "frame/usage.h"
+#include "platform/cp437.h"
 #include "platform/environment.h"
+#include "platform/run_lock.h"
 #include "platform/standard_streams.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal.h"
 #include "tribbs/board_data.h"
 
@@ -36,6 +39,8 @@ void ClearFullScreen() {
   TextColor(15);
   ClrScr();
 }
+
+void ShowWaitingForRun() { StatusMessage("■ Waiting for another run in this directory"_cp); }
 
 void ServeWithoutConfiguration() {
   if (const Command* served = FindCommand(run.Program.served, run.OptionWord)) served->run(*served);
@@ -83,7 +88,9 @@ void StartUp(const std::vector<std::string>& words) {
   if (!run.OptionWord.empty()) run.ConfigFileName = Word(words, 1);
   if (run.ConfigFileName.empty()) run.ConfigFileName = std::string(kDefaultConfigFile);
   run.TraceSwitch = Word(words, 2);
+  bool waited = TakeRunLock(ShowWaitingForRun);
   OpenRunLog();
+  if (waited) LogLine("  - Waited for another run in this directory");
   CheckConfigurationFile();
   ReadInitSection();
   RunCommands();
@@ -112,6 +119,13 @@ void ReportRunTimeError(int code) {
   ConsoleWriteLn("###Error> " + line);
 }
 
+void ReportStopSignal(int signal) {
+  std::string line = "Stopped by " + SignalName(signal);
+  LogLine("  ! " + line);
+  SelectFullScreen();
+  ConsoleWriteLn("###Error> " + line);
+}
+
 // The port's own options answer on standard output, before any console,
 // configuration or run log.
 std::optional<int> ServePortOptions(const PortOptions& options) {
@@ -134,6 +148,8 @@ std::optional<int> ServePortOptions(const PortOptions& options) {
 }  // namespace
 
 void WriteOwnDescription(const Command&) {
+  // The archiving of a list in this directory packs its own FILE_ID.DIZ.
+  TakeRunLock(ShowWaitingForRun);
   WriteProductDescription(run.Product.name, run.Product.version);
   ClrScr();
   ConsoleWriteLn("Output file_id.diz .. ok !");
@@ -152,12 +168,14 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& w
   if (std::optional<int> served = ServePortOptions(split.options)) return *served;
   run.DryRun = split.options.dryRun;
   TerminalStart();
+  CatchStopSignals();
   int code = 0;
   try {
     StartUp(split.positional);
   } catch (const RunExit& exit) {
     code = exit.code;
     if (exit.runTimeError) ReportRunTimeError(code);
+    if (exit.signal != 0) ReportStopSignal(exit.signal);
   }
   try {
     CloseRunLog();

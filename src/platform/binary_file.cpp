@@ -8,6 +8,7 @@
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
 #include "platform/services.h"
+#include "platform/stop_signals.h"
 
 namespace zet {
 
@@ -49,6 +50,7 @@ std::int64_t BinaryIn::Position() const { return impl_->position; }
 
 std::size_t BinaryIn::Read(void* buffer, std::size_t count) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  StopIfSignalled();
   char* bytes = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
@@ -83,6 +85,7 @@ bool BinaryOut::IsOpen() const { return impl_->target.IsOpen(); }
 
 std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  StopIfSignalled();
   if (!services.files->write(impl_->target.Fd(), buffer, count)) {
     impl_->target.Abandon();
     RunTimeError(dos_error::kWriteFault);

@@ -5,6 +5,7 @@
 
 #include "platform/local_time.h"
 #include "platform/services.h"
+#include "platform/stop_signals.h"
 
 namespace zet {
 
@@ -48,6 +49,9 @@ const ClockService kHostClock = {HostTimeOfDay, HostToday, HostMonotonicSeconds,
 ClockTime TimeOfDay() { return services.clock->timeOfDay(); }
 CalendarDate Today() { return services.clock->today(); }
 double MonotonicSeconds() { return services.clock->monotonicSeconds(); }
-void WaitMilliseconds(int ms) { services.clock->waitMilliseconds(ms); }
+void WaitMilliseconds(int ms) {
+  services.clock->waitMilliseconds(ms);
+  StopIfSignalled();
+}
 
 }  // namespace zet

@@ -77,6 +77,8 @@ class TextOut {
   bool IsOpen() const;
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
+  /// Writes what is buffered to the file now (a failure is I/O error 101).
+  void Flush();
   /// Flushes and closes (publishing a whole file); a failed write shows here
   /// as I/O error 101 (thrown). Closing a file that is not open does nothing.
   void Close();

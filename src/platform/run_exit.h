@@ -8,6 +8,8 @@ struct RunExit {
   /// A file operation failed without a message of its own: main writes the
   /// run-time error line naming `code` before the final screen.
   bool runTimeError = false;
+  /// The stop signal that ended the run (the code is 128 + it), or 0.
+  int signal = 0;
 };
 
 /// DOS error and I/O error numbers the run-time error convention reports.

@@ -1,6 +1,5 @@
 #include "platform/terminal.h"
 
-#include <csignal>
 #include <cerrno>
 #include <string_view>
 #include <unistd.h>
@@ -29,24 +28,6 @@ void WriteOut(std::string_view bytes) {
   }
 }
 
-/// Runs inside a signal: only write(2), then the default action again.
-void LeaveCleanAndReraise(int signal) {
-  ssize_t ignored = ::write(STDOUT_FILENO, kLeaveClean, sizeof kLeaveClean - 1);
-  (void)ignored;
-  std::raise(signal);
-}
-
-void CleanUpOn(int signal) {
-  struct sigaction previous {};
-  sigaction(signal, nullptr, &previous);
-  if (previous.sa_handler == SIG_IGN) return;  // started with it ignored: keep it so
-  struct sigaction action {};
-  action.sa_handler = LeaveCleanAndReraise;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
-  sigaction(signal, &action, nullptr);
-}
-
 void Draw(const ScreenCells& screen) {
   WriteOut(AnsiRedraw(terminal.drawn, terminal.drawnKnown, screen));
   terminal.drawnKnown = true;
@@ -60,8 +41,6 @@ void TerminalStart() {
   terminal.interactive = ::isatty(STDOUT_FILENO) == 1;
   if (!terminal.interactive) return;
   WriteOut(kClearTerminal);
-  CleanUpOn(SIGINT);
-  CleanUpOn(SIGTERM);
 }
 
 void TerminalChanged(const ScreenCells& screen) {
@@ -83,5 +62,12 @@ void TerminalFinish(const ScreenCells& screen) {
 }
 
 bool TerminalIsInteractive() { return terminal.interactive; }
+
+void TerminalLeaveCleanInSignal() {
+  // Only write(2): nothing else is safe inside a handler.
+  if (!terminal.interactive) return;
+  ssize_t ignored = ::write(STDOUT_FILENO, kLeaveClean, sizeof kLeaveClean - 1);
+  (void)ignored;
+}
 
 }  // namespace zet

@@ -19,8 +19,7 @@ struct TerminalState {
 };
 extern TerminalState terminal;
 
-/// Decides terminal or not for standard output; on a terminal, clears it,
-/// and makes the interrupt and termination signals leave it clean.
+/// Decides terminal or not for standard output; on a terminal, clears it.
 void TerminalStart();
 /// The screen changed: drawn now if enough time has passed since the last
 /// draw, else at a later call or at the finish.
@@ -31,5 +30,8 @@ void TerminalFlush(const ScreenCells& screen);
 /// final screen printed with trailing blanks and empty lines dropped.
 void TerminalFinish(const ScreenCells& screen);
 bool TerminalIsInteractive();
+/// Colours reset and the cursor shown, from inside a signal handler, when
+/// the program is stopped at once.
+void TerminalLeaveCleanInSignal();
 
 }  // namespace zet

@@ -7,6 +7,7 @@
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
 #include "platform/run_exit.h"
+#include "platform/stop_signals.h"
 
 namespace zet {
 
@@ -79,6 +80,7 @@ std::string TextIn::ReadLine() {
 
 void TextIn::ReadLine(std::string& line) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  StopIfSignalled();
   Impl& in = *impl_;
   in.TakeLineFeedAfterCr();
   line.clear();

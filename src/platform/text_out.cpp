@@ -2,6 +2,7 @@
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
 #include "platform/services.h"
+#include "platform/stop_signals.h"
 
 namespace zet {
 
@@ -53,13 +54,21 @@ bool TextOut::IsOpen() const { return impl_->target.IsOpen(); }
 
 void TextOut::Write(std::string_view text) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  StopIfSignalled();
   impl_->pending += text;
   if (impl_->pending.size() >= kFlushAt) impl_->Flush();
 }
 
 void TextOut::WriteLine(std::string_view text) {
-  Write(text);
-  Write("\r\n");
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  // A line is written whole or not at all.
+  StopIfSignalled();
+  impl_->pending.append(text).append("\r\n");
+  if (impl_->pending.size() >= kFlushAt) impl_->Flush();
+}
+
+void TextOut::Flush() {
+  if (IsOpen() && !impl_->pending.empty()) impl_->Flush();
 }
 
 void TextOut::Close() {

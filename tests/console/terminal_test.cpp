@@ -154,7 +154,7 @@ TEST_F(TerminalTest, TerminationSignalLeavesTheTerminalClean) {
   ASSERT_EQ(std::system(("kill -TERM $(cat " + Quoted(dir_ / "pid") + ")").c_str()), 0);
   std::vector<PaneRow> shown = PaneAfterExit(pane);
   ExpectLeftClean(shown, pane);
-  EXPECT_EQ(test::ReadBytes(dir_ / "status"), "143\n") << "ended by the signal itself";
+  EXPECT_EQ(test::ReadBytes(dir_ / "status"), "143\n") << "128 + the signal, as a shell expects";
 }
 
 TEST_F(TerminalTest, WithoutATerminalTheFinalScreenIsPrintedAsLines) {

@@ -29,6 +29,8 @@ int StartBuilt(const std::string& program, const std::vector<std::string>& words
   if (pid > 0) return pid;
   // The child: only calls that are safe after fork, then the program.
   if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+  // As from an interactive shell, whatever the test was started from.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
   for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
   int null = ::open("/dev/null", O_RDWR);
   for (int fd : {0, 1, 2}) ::dup2(null, fd);

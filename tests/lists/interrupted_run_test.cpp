@@ -1,6 +1,8 @@
 // Runs stopped at any moment over a large board, as by a crash or kill -9:
 // the previous list, or the previous site, stays whole, and the next run
-// completes; a disk too small for the new list leaves the old one.
+// completes; a disk too small for the new list leaves the old one. Runs
+// stopped by a signal end as a run-time error does, their run log whole;
+// runs started together in one directory take turns.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 
 #include "boardfixture/board_fixture.h"
 #include "support/background_run.h"
+#include "platform/cp437.h"
 #include "support/e2e.h"
 
 namespace zet::test {
@@ -33,13 +36,14 @@ std::string WithoutTimes(std::string text) {
   return text;
 }
 
-class KilledRunTest : public ::testing::Test {
+class InterruptedRunTest : public ::testing::Test {
  protected:
   void Board(const std::string& generate) {
     fixture::BuildBoard("bbs C:\\TRIBBS\\\n" + generate, {{'C', dir_ / "c"}});
     WriteBytes(dir_ / "ZETFL.CFG",
                "[INIT]\r\nBBS=The Big Board\r\nPATH=C:\\TRIBBS\\\r\n"
                "[MKLIST]\r\nLISTFILE=C:\\LISTS\\ALLFILES.TXT\r\nAREA=*\r\n"
+               "[LASTUP]\r\nLISTFILE=C:\\LISTS\\NEWFILES.TXT\r\nDATE=14\r\nAREA=*\r\n"
                "[HTMLLIST]\r\nINDEX=C:\\WWW\\\r\nAREA=*\r\n");
     fs::create_directories(dir_ / "c/LISTS");
     fs::create_directories(dir_ / "c/WWW");
@@ -57,6 +61,7 @@ class KilledRunTest : public ::testing::Test {
     return KillAtRandomMoments([&] { return Start(word); }, whole, check);
   }
   fs::path C(const std::string& path) const { return dir_ / "c" / path; }
+  std::vector<std::string> Log() { return ReadCrLfLines(dir_ / "ZETERROR.LOG"); }
   /// Names of the directory, work files included.
   std::vector<std::string> Names(const fs::path& directory) {
     std::vector<std::string> names;
@@ -68,7 +73,7 @@ class KilledRunTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(KilledRunTest, TheMasterListIsTheOldOrTheNewOneWhole) {
+TEST_F(InterruptedRunTest, TheMasterListIsTheOldOrTheNewOneWhole) {
   Board("generate 500 areas 1000 entries no-files\n");
   Clock::duration whole = Complete("MKLIST");
   const std::string reference = WithoutTimes(ReadBytes(C("LISTS/ALLFILES.TXT")));
@@ -82,7 +87,7 @@ TEST_F(KilledRunTest, TheMasterListIsTheOldOrTheNewOneWhole) {
   EXPECT_EQ(Names(C("LISTS")), std::vector<std::string>{"ALLFILES.TXT"}) << "work files of killed runs are gone";
 }
 
-TEST_F(KilledRunTest, TheIndexAndEveryPageItNamesStayWhole) {
+TEST_F(InterruptedRunTest, TheIndexAndEveryPageItNamesStayWhole) {
   Board("generate 100 areas 300 entries no-files\n");
   Clock::duration whole = Complete("HTMLLIST");
   // The index page and the pages it names, each without its times.
@@ -110,7 +115,7 @@ TEST_F(KilledRunTest, TheIndexAndEveryPageItNamesStayWhole) {
   EXPECT_EQ(Names(C("WWW")).size(), 101u) << "work files of killed runs are gone";
 }
 
-TEST_F(KilledRunTest, ADiskTooSmallForTheNewListLeavesTheOldOne) {
+TEST_F(InterruptedRunTest, ADiskTooSmallForTheNewListLeavesTheOldOne) {
   Board("generate 50 areas 200 entries no-files\n");
   Complete("MKLIST");
   const std::string old = ReadBytes(C("LISTS/ALLFILES.TXT"));
@@ -120,6 +125,74 @@ TEST_F(KilledRunTest, ADiskTooSmallForTheNewListLeavesTheOldOne) {
   EXPECT_EQ(Names(C("LISTS")), std::vector<std::string>{"ALLFILES.TXT"});
   EXPECT_TRUE(fs::exists(dir_ / "HEADLIST.TMP"));
   EXPECT_TRUE(fs::exists(dir_ / "BODYLIST.TMP"));
+}
+
+/// The highest area number in the text after "Generated area ", 0 for none.
+int LastGeneratedArea(const std::string& text) {
+  std::size_t at = text.rfind("Generated area ");
+  return at == std::string::npos ? 0 : std::stoi(text.substr(at + 15, 4));
+}
+
+TEST_F(InterruptedRunTest, TheRunLogHoldsEveryLineWrittenBeforeAKill) {
+  Board("generate 500 areas 1000 entries no-files\n");
+  Clock::duration whole = Complete("MKLIST");
+  const std::vector<std::string> reference = Log();
+  int killed = KillAtRandom("MKLIST", whole, [&] {
+    std::string log = ReadBytes(dir_ / "ZETERROR.LOG");
+    ASSERT_TRUE(log.empty() || log.ends_with("\r\n")) << "a line cut short";
+    std::vector<std::string> lines = SplitLines(log, "\r\n");
+    ASSERT_LE(lines.size(), reference.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], reference[i]) << "line " << i;
+    // An area is logged before its entries go into the body part: the log
+    // is never behind what the body already holds.
+    if (fs::exists(dir_ / "BODYLIST.TMP")) {
+      EXPECT_GE(LastGeneratedArea(log), LastGeneratedArea(ReadBytes(dir_ / "BODYLIST.TMP")));
+    }
+  });
+  EXPECT_EQ(killed, 30);
+}
+
+TEST_F(InterruptedRunTest, AStopSignalEndsTheRunAsARunTimeErrorDoes) {
+  Board("generate 500 areas 1000 entries no-files\n");
+  WriteBytes(C("LISTS/ALLFILES.TXT"), "the previous list");
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    fs::remove(dir_ / "ZETERROR.LOG");
+    int pid = Start("MKLIST");
+    // Stopped in the middle of the areas.
+    while (LastGeneratedArea(fs::exists(dir_ / "ZETERROR.LOG") ? ReadBytes(dir_ / "ZETERROR.LOG") : "") < 100)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(pid, signal);
+    EXPECT_EQ(WaitBuilt(pid), 128 + signal);
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().back(), "  ! Stopped by " + std::string(signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP"));
+    EXPECT_EQ(ReadBytes(C("LISTS/ALLFILES.TXT")), "the previous list");
+    EXPECT_EQ(Names(C("LISTS")), std::vector<std::string>{"ALLFILES.TXT"}) << "no work file left";
+  }
+}
+
+TEST_F(InterruptedRunTest, RunsStartedTogetherInOneDirectoryTakeTurns) {
+  Board("generate 100 areas 300 entries no-files\n");
+  Complete("MKLIST");
+  Complete("LASTUP");
+  const std::string all = WithoutTimes(ReadBytes(C("LISTS/ALLFILES.TXT")));
+  const std::string recent = WithoutTimes(ReadBytes(C("LISTS/NEWFILES.TXT")));
+  ASSERT_NE(all, recent);
+  int waited = 0;
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    int first = Start("MKLIST"), second = Start("LASTUP");
+    EXPECT_EQ(WaitBuilt(first), 0);
+    EXPECT_EQ(WaitBuilt(second), 0);
+    EXPECT_TRUE(WithoutTimes(ReadBytes(C("LISTS/ALLFILES.TXT"))) == all);
+    EXPECT_TRUE(WithoutTimes(ReadBytes(C("LISTS/NEWFILES.TXT"))) == recent);
+    // The log is the later run's, whole: it says first that it waited.
+    std::vector<std::string> log = Log();
+    ASSERT_GE(log.size(), 2u);
+    waited += log[0] == "  - Waited for another run in this directory";
+    EXPECT_EQ(log.back(), "■■■ Successfull"_cp);
+  }
+  EXPECT_GT(waited, 0);
 }
 
 }  // namespace

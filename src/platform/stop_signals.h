@@ -1,0 +1,20 @@
+#pragma once
+// The signals that stop a run: the interrupt key (SIGINT), SIGTERM and
+// SIGHUP. The handler only notes the signal; the run checks for it each time
+// it reads, writes or waits, and ends there through its one exit path, as a
+// run-time error does: outputs not yet published whole are dropped, the run
+// log gets its last line, the terminal is left clean. A second signal while
+// the first is pending stops the program at once.
+#include <string>
+
+namespace zet {
+
+/// Handlers for the three; one ignored when the program started (nohup, a
+/// background job) stays ignored.
+void CatchStopSignals();
+/// Ends the run with 128 + the signal's number when one came; only once.
+void StopIfSignalled();
+/// "SIGTERM" and the like.
+std::string SignalName(int signal);
+
+}  // namespace zet
