@@ -32,6 +32,18 @@ run() {
 run ERRORS
 run MAKEDIZ
 show FILE_ID.DIZ
+
+# FILELST: an upload with a FILE_ID.DIZ arrives in the archivers' area and
+# a listed file is deleted; the list follows the disk and is sorted.
+printf 'NEWTOOL 1.0 - a new archiver front-end\r\nuploaded to the Night Owl BBS\r\n' >"$demo/FILE_ID.DIZ"
+(cd "$demo" && zip -q c/FILES/ARCHIVE/NEWTOOL.ZIP FILE_ID.DIZ && rm FILE_ID.DIZ)
+rm c/FILES/ARCHIVE/UC2R3.EXE
+show c/FILES/ARCHIVE/FILES.LST
+run FILELST ZETFL.CFG --dry-run
+show ZETERROR.LOG
+run FILELST ZETFL.CFG
+show ZETERROR.LOG
+show c/FILES/ARCHIVE/FILES.LST
 run ALL ZETFL.CFG
 show ZETERROR.LOG
 run LOGON ZETFL.CFG Y
