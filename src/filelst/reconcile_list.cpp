@@ -26,10 +26,6 @@ namespace zet {
 
 namespace {
 
-std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
-  return first <= line.size() ? line.substr(first - 1, width) : std::string_view();
-}
-
 /// The entry's name as FindOnDisk takes it: columns 1-12 up to a double blank.
 std::string ListedName(std::string_view line) { return CutAtDoubleBlank(Columns(line, 1, 12)); }
 

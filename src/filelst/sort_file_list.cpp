@@ -47,10 +47,6 @@ struct Sorter {
   }
 };
 
-std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
-  return first <= line.size() ? line.substr(first - 1, width) : std::string_view();
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The table of the entries that `nextLine(line, position)` yields until it

@@ -7,15 +7,10 @@
 
 namespace zet {
 
-namespace {
-
-// Columns are counted from 1, as in the list format.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t count) {
   if (line.size() < first) return {};
   return line.substr(first - 1, count);
 }
-
-}  // namespace
 
 bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 

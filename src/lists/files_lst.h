@@ -30,6 +30,9 @@ struct ListDate {
   bool yearRead = false;             ///< the year columns held a number
 };
 
+/// `count` columns of the line from column `first` (counted from 1, as in
+/// the list format); fewer where the line ends.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t count);
 bool IsContinuationLine(std::string_view line);
 /// The size columns as a whole number after leading blanks; 0 for anything else.
 std::int32_t EntrySize(std::string_view line);
