@@ -82,5 +82,17 @@ TEST_F(DescribeFileTest, ArchivesOfEveryKindGiveTheirDescriptions) {
   EXPECT_FALSE(fs::exists(dir_ / "zetcomp.bat"));
 }
 
+// The kind of a file is its own extension, not what follows a dot in the
+// name of a directory above it.
+TEST_F(DescribeFileTest, ADotInTheDirectoryDoesNotChangeTheKind) {
+  Board("area Uploads\n  path C:\\UP.NEW\\\n  list C:\\UP.NEW\\FILES.LST\n");
+  MakeArchive("ZIP", OnC("UP.NEW/A.ZIP"), dir_ / "stage", {{"FILE_ID.DIZ", "From the archive\r\n"}});
+  Config({"[FILELST]", "AREA=1"});
+  RunOk();
+  EXPECT_EQ(Lines("UP.NEW/FILES.LST"),
+            std::vector<std::string>{EntryLine("A.ZIP", static_cast<std::int64_t>(fs::file_size(OnC("UP.NEW/A.ZIP"))),
+                                               fixture::ListDate(0), "From the archive")});
+}
+
 }  // namespace
 }  // namespace zet::test

@@ -208,6 +208,17 @@ TEST_F(ReconcileTest, SwitchesChangedBetweenAreaLinesApplyToTheSecondOnly) {
   RunWith({"MODLST=Y", "AREA=1", "MODLST=N", "AREA=2"});
   EXPECT_TRUE(Lines(kList).empty());
   EXPECT_EQ(Lines("FILES/TWO/FILES.LST").size(), 1u);
+
+  // Switches are kept from one section to the next.
+  Config({"[FILELST]", "MODLST=Y", "[MKLIST]", "MODLST=N", "[FILELST]", "AREA=2"});
+  RunOk();
+  EXPECT_TRUE(Lines("FILES/TWO/FILES.LST").empty());
+}
+
+TEST_F(ReconcileTest, CountsOfALargeAreaDoNotWrap) {
+  Board("generate 1 areas 40000 entries no-files\n");
+  RunWith({"AREA=1"});
+  EXPECT_EQ(LoggedCounts(), Counts(40000, 0, 0, 0, 0, 0));
 }
 
 // With its directories gone (a CD-ROM not mounted, an unmapped drive) every
