@@ -11,6 +11,7 @@
 #include "lists/list_commands.h"
 #include "lists/list_maker.h"
 #include "platform/cp437.h"
+#include "platform/terminal.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -72,9 +73,12 @@ void StartAreaRow() {
   rows.MainRow = WhereY();
 }
 
-void ShowAreaCounts(const FileTally& tally) { WriteAreaCounts(tally.files, tally.bytes); }
+void ShowAreaCounts(const FileTally& tally) {
+  if (TerminalFrameDue()) WriteAreaCounts(tally.files, tally.bytes);
+}
 
 void FinishArea(const FileTally& tally) {
+  WriteAreaCounts(tally.files, tally.bytes);
   listMaker.totals.files += tally.files;
   listMaker.totals.bytes += tally.bytes;
   rows.MainRow = WhereY();

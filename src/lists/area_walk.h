@@ -26,9 +26,12 @@ void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisit& visit);
 /// The current area's row of MainWindow with 0 files and 0 bytes: at the
 /// top for the first row of a section, else below the last.
 void StartAreaRow();
-/// Rewrites the counts of the row (memory writes; the terminal coalesces).
+/// The counts of the row after an entry: written only when the terminal is
+/// about to draw, the only time they could be seen, so that counting an
+/// entry costs nothing on screen.
 void ShowAreaCounts(const FileTally& tally);
-/// Adds the area to the run totals and keeps MainWindow's line.
+/// Writes the row's final counts, adds the area to the run totals and keeps
+/// MainWindow's line.
 void FinishArea(const FileTally& tally);
 /// Opens the area's FILES.LST; false when it has none or it cannot be
 /// opened (an area without entries).

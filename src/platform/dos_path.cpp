@@ -62,8 +62,11 @@ SplitPath Split(std::string_view dosPath) {
     path.remove_prefix(2);
     rooted = !path.empty() && IsDosSeparator(path[0]);
     // The drive's current directory is the process's when it lies on that drive.
-    std::string cwd = CurrentDirectory();
-    split.root = rooted || !IsUnder(cwd, floor) ? floor : cwd;
+    split.root = floor;
+    if (!rooted) {
+      std::string cwd = CurrentDirectory();
+      if (IsUnder(cwd, floor)) split.root = cwd;
+    }
   } else {
     split.root = rooted ? "/" : CurrentDirectory();
   }

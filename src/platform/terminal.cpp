@@ -1,8 +1,11 @@
 #include "platform/terminal.h"
 
-#include <cerrno>
-#include <string_view>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string_view>
 
 #include "platform/screen_render.h"
 
@@ -17,7 +20,30 @@ constexpr char kLeaveClean[] = "\x1b[0m\x1b[?25h\x1b[0 q";  // colours reset, th
 
 /// At most about thirty draws a second: a run over a million entries draws
 /// no more often than one over a thousand.
-constexpr auto kFrameInterval = std::chrono::milliseconds(33);
+constexpr suseconds_t kFrameMicroseconds = 33'000;
+
+/// Set by the frame timer, cleared by a draw. The timer is armed by a draw
+/// and fires once, so an idle program gets no signals, and no change has
+/// to read the clock to learn whether it is time to draw.
+volatile std::sig_atomic_t frameDue = 1;
+
+void FrameTimerFired(int) { frameDue = 1; }
+
+/// Interrupted system calls go on (SA_RESTART); the sleeps of the program's
+/// waits go on for their remaining time.
+void InstallFrameTimer() {
+  struct sigaction action {};
+  action.sa_handler = FrameTimerFired;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGALRM, &action, nullptr);
+}
+
+void ArmFrameTimer(suseconds_t microseconds = kFrameMicroseconds) {
+  itimerval once{};
+  once.it_value.tv_usec = microseconds;
+  setitimer(ITIMER_REAL, &once, nullptr);
+}
 
 void WriteOut(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -31,7 +57,8 @@ void WriteOut(std::string_view bytes) {
 void Draw(const ScreenCells& screen) {
   WriteOut(AnsiRedraw(terminal.drawn, terminal.drawnKnown, screen));
   terminal.drawnKnown = true;
-  terminal.lastDraw = std::chrono::steady_clock::now();
+  frameDue = 0;
+  ArmFrameTimer();
 }
 
 }  // namespace
@@ -39,14 +66,17 @@ void Draw(const ScreenCells& screen) {
 void TerminalStart() {
   terminal.Reset();
   terminal.interactive = ::isatty(STDOUT_FILENO) == 1;
+  frameDue = 1;
   if (!terminal.interactive) return;
+  InstallFrameTimer();
   WriteOut(kClearTerminal);
 }
 
 void TerminalChanged(const ScreenCells& screen) {
-  if (!terminal.interactive) return;
-  if (std::chrono::steady_clock::now() - terminal.lastDraw >= kFrameInterval) Draw(screen);
+  if (TerminalFrameDue()) Draw(screen);
 }
+
+bool TerminalFrameDue() { return terminal.interactive && frameDue != 0; }
 
 void TerminalFlush(const ScreenCells& screen) {
   if (terminal.interactive) Draw(screen);
@@ -58,6 +88,7 @@ void TerminalFinish(const ScreenCells& screen) {
     return;
   }
   Draw(screen);
+  ArmFrameTimer(0);  // off: nothing more to draw
   WriteOut(std::string_view(kLeaveClean, sizeof kLeaveClean - 1));
 }
 

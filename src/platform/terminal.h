@@ -3,8 +3,6 @@
 // ANSI sequences, redraws coalesced to a few dozen a second; otherwise
 // nothing is drawn while the program runs and the final screen is printed
 // at exit as UTF-8 lines.
-#include <chrono>
-
 #include "platform/screen_cells.h"
 
 namespace zet {
@@ -14,16 +12,19 @@ struct TerminalState {
   bool interactive = false;
   bool drawnKnown = false;  ///< false until the first draw: everything is sent
   ScreenCells drawn;
-  std::chrono::steady_clock::time_point lastDraw{};
   void Reset() { *this = TerminalState{}; }
 };
 extern TerminalState terminal;
 
 /// Decides terminal or not for standard output; on a terminal, clears it.
 void TerminalStart();
-/// The screen changed: drawn now if enough time has passed since the last
-/// draw, else at a later call or at the finish.
+/// The screen changed: drawn now if the next frame is due, else at a later
+/// call or at the finish.
 void TerminalChanged(const ScreenCells& screen);
+/// Whether a change made now would be drawn: on a terminal, once a frame
+/// interval has passed since the last draw; never without a terminal. A
+/// flag, not a clock reading, so it may be asked for every entry of a list.
+bool TerminalFrameDue();
 /// Draws the final state now (before a child program takes the terminal).
 void TerminalFlush(const ScreenCells& screen);
 /// End of the run: final draw, colours reset, cursor shown (terminal), or the

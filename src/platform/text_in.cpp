@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/dos_file.h"
@@ -15,6 +16,14 @@ namespace {
 inline constexpr std::size_t kBufferSize = 64 * 1024;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr int kCtrlZ = 0x1A;
+
+/// The first CR, LF or Ctrl-Z in [begin, end), or end.
+const char* LineStop(const char* begin, const char* end) {
+  const char* stop = end;
+  for (int c : {int{'\n'}, int{'\r'}, kCtrlZ})
+    if (const void* found = std::memchr(begin, c, stop - begin)) stop = static_cast<const char*>(found);
+  return stop;
+}
 }  // namespace
 
 struct TextIn::Impl {
@@ -86,8 +95,10 @@ void TextIn::ReadLine(std::string& line) {
   line.clear();
   while (in.Peek() >= 0) {
     const char* begin = in.buffer.data() + in.next;
-    const char* end = in.buffer.data() + in.filled;
-    const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n' || c == kCtrlZ; });
+    // A window a little longer than a kept line: in a file of CR line ends
+    // the search for LF must not run far ahead for every line.
+    const char* end = begin + std::min<std::size_t>(in.filled - in.next, kMaxLine + 1);
+    const char* stop = LineStop(begin, end);
     line.append(begin, std::min<std::size_t>(stop - begin, kMaxLine - line.size()));
     in.next += stop - begin;
     if (stop == end) continue;

@@ -3,13 +3,13 @@
 #include "config/init_settings.h"
 #include "frame/display.h"
 #include "frame/errors.h"
-#include "frame/file_helpers.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "lists/files_lst.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/terminal.h"
 #include "screens/area_rows.h"
 #include "screens/area_rules.h"
 #include "screens/logon_area.h"
@@ -36,15 +36,16 @@ void Progress(std::string_view step) {
 AreaCounts CountList(int area) {
   AreaCounts counts;
   const std::string& listPath = board.area.ListPath;
-  if (!HasList(board.area) || !FileExists(listPath)) return counts;
   TextIn list;
-  CheckDos(list.Open(listPath));
+  // One open: a list that cannot be opened is an area without entries.
+  if (!HasList(board.area) || list.Open(listPath) != 0) return counts;
   ListReader reader(list, LeadingLines::Skip);
   ListEntry entry;
   while (reader.Next(entry)) {
     ++counts.Files;
     counts.Bytes += EntrySize(entry.line);
-    DrawAreaRow(area, counts);
+    // Shown when a frame would show it; WriteAreaLine draws the final row.
+    if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }
   list.Close();
   return counts;
