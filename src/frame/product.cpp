@@ -6,7 +6,14 @@
 namespace zet {
 
 std::string CountText(std::int64_t n) {
-  return run.Product.numbers == NumberForm::Grouped ? GroupThousands(n) : IntText(n);
+  std::string text;
+  AppendCountText(text, n);
+  return text;
+}
+
+void AppendCountText(std::string& out, std::int64_t n) {
+  if (run.Product.numbers == NumberForm::Grouped) AppendGroupThousands(out, n);
+  else AppendIntText(out, n);
 }
 
 }  // namespace zet

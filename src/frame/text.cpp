@@ -1,5 +1,7 @@
 #include "frame/text.h"
 
+#include <charconv>
+
 namespace zet {
 
 std::string Cut255(std::string text) {
@@ -94,10 +96,25 @@ std::string BlankPad3(int n) {
 }
 
 std::string GroupThousands(std::int64_t n) {
-  std::string t = std::to_string(n);
-  // Position i counts from 1: a comma goes in front of character i.
-  for (int i = static_cast<int>(t.size()) - 2; i > 1; i -= 3) t.insert(i - 1, 1, ',');
+  std::string t;
+  AppendGroupThousands(t, n);
   return t;
+}
+
+void AppendIntText(std::string& out, long long n) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+void AppendGroupThousands(std::string& out, std::int64_t n) {
+  char digits[24];
+  const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+  // A comma in front of characters length - 2, length - 5, ... (counted
+  // from 1) while they are beyond the first, the sign counted as one.
+  for (int i = 1; i <= length; ++i) {
+    if (i > 1 && i <= length - 2 && (length - 2 - i) % 3 == 0) out += ',';
+    out += digits[i - 1];
+  }
 }
 
 bool ParseWholeNumber(std::string_view text, std::int32_t& value) {

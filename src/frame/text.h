@@ -28,6 +28,10 @@ std::string ZeroPad3(int n);
 std::string BlankPad3(int n);
 /// 64-bit: byte totals of a whole board pass 2 GB.
 std::string GroupThousands(std::int64_t n);
+/// IntText and GroupThousands at the end of `out`, for texts built piece
+/// by piece without a string per number.
+void AppendIntText(std::string& out, long long n);
+void AppendGroupThousands(std::string& out, std::int64_t n);
 
 /// Whole decimal number after leading blanks, as Pascal's Val reads it;
 /// false for anything else (trailing text, an empty field).

@@ -13,6 +13,7 @@
 #include "lists/area_walk.h"
 #include "lists/files_lst.h"
 #include "lists/include_file.h"
+#include "tribbs/area_directories.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -30,18 +31,35 @@ void WriteAddedFile(TextOut& page, std::string_view what, const std::string& nam
   page.WriteLine("<!-- End of " + std::string(what) + " File" + by);
 }
 
-void WriteRowStart(TextOut& page, int row, std::string_view line) {
+// A row goes into one buffer, kept from entry to entry, and to the page in
+// one write: lines ended by CR LF as the page's WriteLine would end them.
+void AppendRowStart(std::string& row, int number, std::string_view line, std::int32_t size,
+                    const AreaFiles& files) {
   const ListSettings& s = listMaker.settings;
   std::string name = EntryFileName(line);
   ListDate date = EntryDate(line);
-  page.WriteLine("<TR>");
-  page.WriteLine(" <TD align=center>" + IntText(row) + "</TD>");
-  page.WriteLine(" <TD align=center><IMG SRC=\"" + ToUrlFile(s.Path2Img) + ToUrlFile(FileIcon(name)) +
-                 "\"></TD>");
-  page.WriteLine(FileCell(name));
-  page.WriteLine(" <TD align=right>" + CountText(EntrySize(line)) + "</TD>");
-  page.WriteLine(" <TD aling=center>" + IntText(date.day) + "/" + IntText(date.month) + "/" +
-                 IntText(date.year) + "</TD>");
+  row += "<TR>\r\n <TD align=center>";
+  AppendIntText(row, number);
+  row += "</TD>\r\n <TD align=center><IMG SRC=\"";
+  AppendUrlFile(row, s.Path2Img);
+  AppendUrlFile(row, FileIcon(name));
+  row += "\"></TD>\r\n";
+  AppendFileCell(row, name, files);
+  row += "\r\n <TD align=right>";
+  AppendCountText(row, size);
+  row += "</TD>\r\n <TD aling=center>";
+  AppendIntText(row, date.day);
+  row += '/';
+  AppendIntText(row, date.month);
+  row += '/';
+  AppendIntText(row, date.year);
+  row += "</TD>\r\n";
+}
+
+void AppendDescription(std::string& row, std::string_view prefix, std::string_view line) {
+  row += prefix;
+  AppendDescriptionHtml(row, DescriptionColumns(line));
+  row += "\r\n";
 }
 
 // The pages show one description line fewer than the text lists: the k-th
@@ -76,22 +94,27 @@ void WriteAreaPageFoot(TextOut& page) {
 void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally) {
   TextIn list;
   if (!OpenAreaList(list, listPath)) return;
+  AreaFiles files;
+  if (listMaker.settings.ForSysop == "Y") files = ReadAreaFiles(board.area);
   ListReader reader(list, LeadingLines::AsEntries);
   ListEntry entry;
+  std::string row;
   while (reader.Next(entry)) {
-    WriteRowStart(page, tally.files + 1, entry.line);
+    std::int32_t size = EntrySize(entry.line);
+    row.clear();
+    AppendRowStart(row, tally.files + 1, entry.line, size, files);
     tally.files += 1;
-    tally.bytes += EntrySize(entry.line);
+    tally.bytes += size;
     ShowAreaCounts(tally);
-    page.WriteLine(" <TD><PRE>");
-    page.WriteLine(DescriptionHtml(DescriptionColumns(entry.line)));
+    row += " <TD><PRE>\r\n";
+    AppendDescription(row, "", entry.line);
     int k = 0;
     for (const std::string& line : entry.Continuation()) {
       if (!ShowsContinuation(++k)) break;
-      page.WriteLine("<BR>" + DescriptionHtml(DescriptionColumns(line)));
+      AppendDescription(row, "<BR>", line);
     }
-    page.WriteLine(" </PRE></TD>");
-    page.WriteLine("</TR>");
+    row += " </PRE></TD>\r\n</TR>\r\n";
+    page.Write(row);
   }
 }
 

@@ -16,17 +16,17 @@ bool InClass(std::string_view extension, const std::string& members) {
 
 }  // namespace
 
-std::string FileIcon(std::string_view name) {
+const std::string& FileIcon(std::string_view name) {
   const ListSettings& s = listMaker.settings;
   std::string extension = NameExtension(name);
   const struct {
     const std::string& members;
     const std::string& icon;
   } classes[] = {{s.Image, s.ImgImg}, {s.Music, s.ImgMus}, {s.Text, s.ImgTxt}, {s.Archive, s.ImgArc}};
-  std::string icon = s.ImgDef;
+  const std::string* icon = &s.ImgDef;
   for (const auto& c : classes)
-    if (InClass(extension, c.members)) icon = c.icon;
-  return icon;
+    if (InClass(extension, c.members)) icon = &c.icon;
+  return *icon;
 }
 
 }  // namespace zet

@@ -1,15 +1,30 @@
 #include "html/html_text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zet {
 
+namespace {
+
+char UrlChar(char c, bool file) {
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  if (c == '\\') return '/';
+  if (file && c == ':') return '|';
+  return c;
+}
+
+void AppendUrl(std::string& out, std::string_view text, bool file) {
+  for (char c : text) out += UrlChar(c, file);
+}
+
+bool IsMarkup(char c) { return c == '&' || c == '<' || c == '>' || c == '\0'; }
+
+}  // namespace
+
 std::string ToUrlPath(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == '\\') c = '/';
-  }
+  std::string out;
+  AppendUrl(out, text, false);
   return out;
 }
 
@@ -22,7 +37,11 @@ std::string ToUrlSlashes(std::string_view text) {
   return out;
 }
 
-std::string ToUrlFile(std::string_view text) { return ToUrlSlashes(ToUrlPath(text)); }
+std::string ToUrlFile(std::string_view text) {
+  std::string out;
+  AppendUrlFile(out, text);
+  return out;
+}
 
 std::string FileUrl(std::string_view hostPath) {
   constexpr std::string_view kKept = "/-._~";
@@ -39,23 +58,40 @@ std::string FileUrl(std::string_view hostPath) {
 
 std::string HtmlText(std::string_view text) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\0': out += ' '; break;
-      default: out += c;
-    }
-  }
+  AppendHtmlText(out, text);
   return out;
 }
 
 std::string DescriptionHtml(std::string_view text) {
-  std::string plain(text);
-  for (char& c : plain)
-    if (static_cast<unsigned char>(c) > 128) c = '*';
-  return HtmlText(plain);
+  std::string out;
+  AppendDescriptionHtml(out, text);
+  return out;
+}
+
+void AppendUrlFile(std::string& out, std::string_view text) { AppendUrl(out, text, true); }
+
+void AppendHtmlText(std::string& out, std::string_view text) {
+  for (;;) {
+    auto mark = std::find_if(text.begin(), text.end(), IsMarkup);
+    out.append(text.begin(), mark);
+    if (mark == text.end()) return;
+    switch (*mark) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += ' ';  // a NUL
+    }
+    text.remove_prefix(mark - text.begin() + 1);
+  }
+}
+
+// The references HtmlText writes hold no code above 128, so the stars can
+// be put in afterwards.
+void AppendDescriptionHtml(std::string& out, std::string_view text) {
+  std::size_t start = out.size();
+  AppendHtmlText(out, text);
+  for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c)
+    if (static_cast<unsigned char>(*c) > 128) *c = '*';
 }
 
 }  // namespace zet

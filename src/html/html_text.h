@@ -22,4 +22,9 @@ std::string HtmlText(std::string_view text);
 /// A description line: codes above 128 become "*", then HtmlText.
 std::string DescriptionHtml(std::string_view text);
 
+/// The same at the end of `out`, for a page row built in one buffer.
+void AppendUrlFile(std::string& out, std::string_view text);
+void AppendHtmlText(std::string& out, std::string_view text);
+void AppendDescriptionHtml(std::string& out, std::string_view text);
+
 }  // namespace zet

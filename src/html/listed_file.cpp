@@ -5,19 +5,12 @@
 #include "frame/text.h"
 #include "html/html_text.h"
 #include "lists/list_settings.h"
-#include "platform/dos_file.h"
 #include "platform/dos_path.h"
-#include "tribbs/area_directories.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
 
 namespace {
-
-// A plain file of that exact 8.3 name, as a search for it would find; the
-// lookup goes through the kept directory listing, not a fresh scan per
-// entry, which would cost a whole directory read for every listed file.
-bool IsPlainFile(std::string_view location) { return StatFile(location).error == 0; }
 
 // The location below its drive, for a link under PATH2FIL. A location
 // without a drive loses only a leading backslash: dropping any other first
@@ -41,19 +34,31 @@ std::string FileLink(const std::string& location) {
 
 }  // namespace
 
-std::optional<std::string> FindListedFile(std::string_view name) {
+std::optional<std::string> FindListedFile(const AreaFiles& files, std::string_view name) {
   // Only a plain 8.3 name can be a file of the area: a wildcard or a path in
   // the name column must not find, and link to, some other file.
   if (!IsDos83Name(name)) return std::nullopt;
-  return FindInAreaDirectories(board.area, name, IsPlainFile);
+  return FindInAreaFiles(files, name);
 }
 
-std::string FileCell(std::string_view name) {
-  std::string text = HtmlText(name);
-  if (listMaker.settings.ForSysop != "Y") return " <TD>" + text + "</TD>";
-  std::optional<std::string> location = FindListedFile(name);
-  if (!location) return " <TD>" + text + "<BR>File Not found in path</TD>";
-  return " <TD><A HREF=" + HtmlText(FileLink(*location)) + ">" + text + "</A></TD>";
+void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files) {
+  out += " <TD>";
+  if (listMaker.settings.ForSysop != "Y") {
+    AppendHtmlText(out, name);
+    out += "</TD>";
+    return;
+  }
+  std::optional<std::string> location = FindListedFile(files, name);
+  if (!location) {
+    AppendHtmlText(out, name);
+    out += "<BR>File Not found in path</TD>";
+    return;
+  }
+  out += "<A HREF=";
+  AppendHtmlText(out, FileLink(*location));
+  out += '>';
+  AppendHtmlText(out, name);
+  out += "</A></TD>";
 }
 
 }  // namespace zet

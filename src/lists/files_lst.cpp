@@ -1,6 +1,5 @@
 #include "lists/files_lst.h"
 
-#include <utility>
 
 #include "frame/text.h"
 #include "lists/list_settings.h"
@@ -48,7 +47,7 @@ std::string NameExtension(std::string_view name) {
   return std::string(name.substr(dot + 1, 3));
 }
 
-std::string DescriptionColumns(std::string_view line) { return std::string(Columns(line, 32, 50)); }
+std::string_view DescriptionColumns(std::string_view line) { return Columns(line, 32, 50); }
 
 std::string& ListEntry::AddContinuation() {
   if (count_ == continuation_.size()) continuation_.emplace_back();
@@ -62,9 +61,7 @@ bool ListReader::TakeLine() {
     lineWaiting_ = false;
     return true;
   }
-  if (list_.AtEnd()) return false;
-  list_.ReadLine(waiting_);
-  return true;
+  return list_.NextLine(waiting_);
 }
 
 bool ListReader::Next(ListEntry& entry) {
@@ -73,16 +70,26 @@ bool ListReader::Next(ListEntry& entry) {
     while (IsContinuationLine(waiting_))
       if (!TakeLine()) return false;
   entrySeen_ = true;
-  std::swap(entry.line, waiting_);
+  entry.line.assign(waiting_);
   entry.ClearContinuation();
-  while (!list_.AtEnd()) {
-    list_.ReadLine(waiting_);
+  while (list_.NextLine(waiting_)) {
     if (!IsContinuationLine(waiting_)) {
       lineWaiting_ = true;
       break;
     }
-    std::swap(entry.AddContinuation(), waiting_);
+    entry.AddContinuation().assign(waiting_);
   }
+  return true;
+}
+
+bool ListReader::NextEntryLine(std::string_view& line) {
+  for (;;) {
+    if (!TakeLine()) return false;
+    bool firstAsEntry = !entrySeen_ && leading_ == LeadingLines::AsEntries;
+    if (firstAsEntry || !IsContinuationLine(waiting_)) break;
+  }
+  entrySeen_ = true;
+  line = waiting_;
   return true;
 }
 

@@ -51,7 +51,7 @@ std::string EntryFileName(std::string_view line);
 /// characters of a name without ".".
 std::string NameExtension(std::string_view name);
 /// Columns 32-81: the description text of an entry or continuation line.
-std::string DescriptionColumns(std::string_view line);
+std::string_view DescriptionColumns(std::string_view line);
 
 /// An entry line with the continuation lines that follow it. The line
 /// buffers are kept from entry to entry, so a long list is read without a
@@ -77,19 +77,25 @@ enum class LeadingLines {
 
 /// Reads a FILES.LST entry by entry: each entry line, then the lines
 /// beginning with a blank right after it. The first line that does not
-/// begin with a blank (an empty line too) is the next entry.
+/// begin with a blank (an empty line too) is the next entry. While it is in
+/// use, nothing else reads the list.
 class ListReader {
  public:
   ListReader(TextIn& list, LeadingLines leading) : list_(list), leading_(leading) {}
   /// The next entry into `entry`; false at the end of the list.
   bool Next(ListEntry& entry);
+  /// The next entry line alone, its continuation lines passed over unread
+  /// by the caller: for readers that only count. Valid until the next call.
+  bool NextEntryLine(std::string_view& line);
 
  private:
   bool TakeLine();
 
   TextIn& list_;
   LeadingLines leading_;
-  std::string waiting_;  ///< a line read ahead, not yet handed out
+  /// A line read ahead, not yet handed out: valid while nothing but this
+  /// reader reads the list.
+  std::string_view waiting_;
   bool lineWaiting_ = false, entrySeen_ = false;
 };
 

@@ -53,6 +53,10 @@ class TextIn {
   std::int64_t Position();
   /// Reads on from a byte offset that Position gave.
   void Seek(std::int64_t offset);
+  /// The same without a copy: valid until the next read or close of the file.
+  std::string_view ReadLineView();
+  /// AtEnd and ReadLineView in one: false at the end.
+  bool NextLine(std::string_view& line);
   void Close();
 
  private:
@@ -156,6 +160,11 @@ bool SameFile(std::string_view dosA, std::string_view dosB);
 /// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order;
 /// nothing when the directory is missing.
 std::vector<FoundFile> FindFiles(std::string_view dosPattern);
+/// The names alone of the same search, from the directory entries without
+/// looking up each file's size and time; the directory is read afresh and
+/// its listing not kept, so that walking a thousand large directories keeps
+/// no more than one.
+std::vector<std::string> FindFileNames(std::string_view dosPattern);
 
 /// True for an existing directory whose names can be read.
 bool DirectoryReadable(std::string_view dosDirectory);

@@ -5,8 +5,9 @@
 
 namespace zet {
 
-const FileService kHostFiles = {HostOpenDos,  HostCreateOutput, WriteAll,      HostStatDos,
-                                HostFindDos,  HostEraseDos,     HostRenameDos, LockedByAnotherWriter};
+const FileService kHostFiles = {HostOpenDos,      HostCreateOutput, WriteAll,      HostStatDos,
+                                HostFindDos,      HostFindNamesDos, HostEraseDos,  HostRenameDos,
+                                LockedByAnotherWriter};
 
 PlatformServices services;
 

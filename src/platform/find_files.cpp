@@ -1,4 +1,7 @@
 // Find first/next over a host directory, as DOS searches a directory.
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/directory_cache.h"
@@ -40,6 +43,25 @@ bool FieldsMatch(const std::string& pattern, const std::string& name) {
   return true;
 }
 
+HostPath DirectoryOf(std::string_view directory) {
+  return ResolveExisting(directory.empty() ? std::string_view(".") : directory);
+}
+
+/// A directory entry that a search may see.
+struct Candidate {
+  std::string upper, name;
+  unsigned char type;  ///< d_type
+};
+
+/// A plain file, told by its directory entry where the file system says;
+/// a link or an entry of unknown type is looked up.
+bool IsPlainEntry(const std::string& dir, const Candidate& entry) {
+  if (entry.type == DT_REG) return true;
+  if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) return false;
+  struct stat facts {};
+  return ::stat(JoinHost(dir, entry.name).c_str(), &facts) == 0 && S_ISREG(facts.st_mode);
+}
+
 }  // namespace
 
 bool DirectoryReadable(std::string_view dosDirectory) {
@@ -62,6 +84,41 @@ std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
   }
   std::sort(hidden.begin(), hidden.end());
   return hidden;
+}
+
+std::vector<std::string> HostFindNamesDos(std::string_view dosPattern) {
+  std::string_view pattern = TrimDosPath(dosPattern);
+  std::string directory = DosDirectoryPart(pattern);
+  HostPath dir = DirectoryOf(directory);
+  if (dir.error != 0) return {};
+  std::string wanted = NameFields(DosUpper(pattern.substr(directory.size())));
+  DIR* stream = ::opendir(dir.path.c_str());
+  if (stream == nullptr) return {};
+  std::vector<Candidate> candidates;
+  while (const dirent* entry = ::readdir(stream)) {
+    std::string upper = DosUpper(entry->d_name);
+    if (IsDos83Name(upper) && FieldsMatch(wanted, NameFields(upper)))
+      candidates.push_back({std::move(upper), entry->d_name, entry->d_type});
+  }
+  ::closedir(stream);
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.upper < b.upper; });
+  // Of names that differ only by case the one a search sees decides, as in
+  // HostFindDos.
+  std::vector<std::string> found;
+  for (auto first = candidates.begin(); first != candidates.end();) {
+    auto last = std::find_if(first, candidates.end(), [&](const Candidate& c) { return c.upper != first->upper; });
+    auto seen = first;
+    if (last - first > 1) {
+      std::vector<std::string> twins;
+      for (auto c = first; c != last; ++c) twins.push_back(c->name);
+      const std::string& picked = PickTwin(twins, first->upper);
+      seen = std::find_if(first, last, [&](const Candidate& c) { return c.name == picked; });
+    }
+    if (IsPlainEntry(dir.path, *seen)) found.push_back(std::move(seen->upper));
+    first = last;
+  }
+  return found;
 }
 
 std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
@@ -15,12 +14,12 @@ namespace zet {
 namespace {
 inline constexpr std::size_t kBufferSize = 64 * 1024;
 inline constexpr std::size_t kMaxLine = 255;
-inline constexpr int kCtrlZ = 0x1A;
+inline constexpr char kCtrlZ = 0x1A;
 
-/// The first CR, LF or Ctrl-Z in [begin, end), or end.
-const char* LineStop(const char* begin, const char* end) {
+/// The first CR or LF in [begin, end), or end.
+const char* LineEnd(const char* begin, const char* end) {
   const char* stop = end;
-  for (int c : {int{'\n'}, int{'\r'}, kCtrlZ})
+  for (int c : {int{'\n'}, int{'\r'}})
     if (const void* found = std::memchr(begin, c, stop - begin)) stop = static_cast<const char*>(found);
   return stop;
 }
@@ -28,11 +27,15 @@ const char* LineStop(const char* begin, const char* end) {
 
 struct TextIn::Impl {
   UniqueFd fd;
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;
   std::size_t next = 0, filled = 0;
   std::int64_t bufferStart = 0;  ///< file offset of buffer[0]
+  /// Where the text of the buffer ends: at its first Ctrl-Z, which ends the
+  /// file and stays unread, else at `filled`.
+  std::size_t textEnd = 0;
   bool physicalEnd = false;
   bool lineFeedMayFollow = false;  ///< the last line ended with CR
+  std::string longLine;  ///< a line that runs over the end of the buffer
 
   /// Next byte without taking it, -1 at the physical end.
   int Peek() {
@@ -43,12 +46,14 @@ struct TextIn::Impl {
   bool Fill() {
     if (physicalEnd) return false;
     ssize_t got;
-    do got = ::read(fd.Get(), buffer.data(), buffer.size());
+    do got = ::read(fd.Get(), buffer.get(), kBufferSize);
     while (got < 0 && errno == EINTR);
     if (got < 0) RunTimeError(dos_error::kReadFault);
     bufferStart += static_cast<std::int64_t>(filled);
     next = 0;
     filled = static_cast<std::size_t>(got);
+    const void* ctrlZ = std::memchr(buffer.get(), kCtrlZ, filled);
+    textEnd = ctrlZ == nullptr ? filled : static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer.get());
     physicalEnd = got == 0;
     return got > 0;
   }
@@ -57,6 +62,42 @@ struct TextIn::Impl {
   void TakeLineFeedAfterCr() {
     if (lineFeedMayFollow && Peek() == '\n') ++next;
     lineFeedMayFollow = false;
+  }
+
+  /// The line from `next` when it ends inside the buffer and is no longer
+  /// than a kept line; false otherwise, nothing taken.
+  bool LineInBuffer(std::string_view& line) {
+    const char* begin = buffer.get() + next;
+    // A window a little longer than a kept line: in a file of CR line ends
+    // the search for LF must not run far ahead for every line.
+    const char* end = begin + std::min(textEnd - next, kMaxLine + 1);
+    const char* stop = LineEnd(begin, end);
+    std::size_t length = stop - begin;
+    bool atCtrlZ = stop == end && next + length == textEnd && textEnd < filled;
+    if ((stop == end && !atCtrlZ) || length > kMaxLine) return false;
+    line = std::string_view(begin, length);
+    next += length;
+    if (atCtrlZ) return true;  // it stays unread: the file ends there
+    ++next;
+    lineFeedMayFollow = *stop == '\r';
+    return true;
+  }
+
+  /// A line over buffer ends or longer than a kept line, piece by piece.
+  void ReadPieces(std::string& line) {
+    line.clear();
+    while (Peek() >= 0) {
+      if (next == textEnd) return;  // a Ctrl-Z
+      const char* begin = buffer.get() + next;
+      const char* end = begin + std::min(textEnd - next, kMaxLine + 1);
+      const char* stop = LineEnd(begin, end);
+      line.append(begin, std::min<std::size_t>(stop - begin, kMaxLine - line.size()));
+      next += stop - begin;
+      if (stop == end) continue;
+      ++next;
+      lineFeedMayFollow = *stop == '\r';
+      return;
+    }
   }
 };
 
@@ -68,7 +109,7 @@ int TextIn::Open(std::string_view dosPath) {
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
   if (file.error != 0) return file.error;
   impl_->fd = std::move(file.fd);
-  impl_->buffer.resize(kBufferSize);
+  if (!impl_->buffer) impl_->buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
   return 0;
 }
 
@@ -76,37 +117,34 @@ bool TextIn::IsOpen() const { return impl_->fd.IsOpen(); }
 
 bool TextIn::AtEnd() {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  impl_->TakeLineFeedAfterCr();
-  int c = impl_->Peek();
-  return c < 0 || c == kCtrlZ;
+  Impl& in = *impl_;
+  in.TakeLineFeedAfterCr();
+  return in.Peek() < 0 || in.next == in.textEnd;
 }
 
-std::string TextIn::ReadLine() {
-  std::string line;
-  ReadLine(line);
+std::string TextIn::ReadLine() { return std::string(ReadLineView()); }
+
+void TextIn::ReadLine(std::string& line) { line.assign(ReadLineView()); }
+
+std::string_view TextIn::ReadLineView() {
+  std::string_view line;
+  NextLine(line);
   return line;
 }
 
-void TextIn::ReadLine(std::string& line) {
+bool TextIn::NextLine(std::string_view& line) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
   StopIfSignalled();
   Impl& in = *impl_;
   in.TakeLineFeedAfterCr();
-  line.clear();
-  while (in.Peek() >= 0) {
-    const char* begin = in.buffer.data() + in.next;
-    // A window a little longer than a kept line: in a file of CR line ends
-    // the search for LF must not run far ahead for every line.
-    const char* end = begin + std::min<std::size_t>(in.filled - in.next, kMaxLine + 1);
-    const char* stop = LineStop(begin, end);
-    line.append(begin, std::min<std::size_t>(stop - begin, kMaxLine - line.size()));
-    in.next += stop - begin;
-    if (stop == end) continue;
-    if (*stop == kCtrlZ) break;  // stays unread: the file ends here
-    ++in.next;
-    in.lineFeedMayFollow = *stop == '\r';
-    break;
+  if (in.Peek() < 0 || in.next == in.textEnd) {
+    line = {};
+    return false;
   }
+  if (in.LineInBuffer(line)) return true;
+  in.ReadPieces(in.longLine);
+  line = in.longLine;
+  return true;
 }
 
 std::int64_t TextIn::Position() {
@@ -120,7 +158,7 @@ void TextIn::Seek(std::int64_t offset) {
   Impl& in = *impl_;
   if (::lseek(in.fd.Get(), offset, SEEK_SET) < 0) RunTimeError(dos_error::kReadFault);
   in.bufferStart = offset;
-  in.next = in.filled = 0;
+  in.next = in.filled = in.textEnd = 0;
   in.physicalEnd = in.lineFeedMayFollow = false;
 }
 
@@ -128,7 +166,7 @@ void TextIn::Close() {
   Impl& in = *impl_;
   in.fd.Close();
   in.bufferStart = 0;
-  in.next = in.filled = 0;
+  in.next = in.filled = in.textEnd = 0;
   in.physicalEnd = in.lineFeedMayFollow = false;
 }
 

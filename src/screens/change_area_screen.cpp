@@ -40,10 +40,10 @@ AreaCounts CountList(int area) {
   // One open: a list that cannot be opened is an area without entries.
   if (!HasList(board.area) || list.Open(listPath) != 0) return counts;
   ListReader reader(list, LeadingLines::Skip);
-  ListEntry entry;
-  while (reader.Next(entry)) {
+  std::string_view line;
+  while (reader.NextEntryLine(line)) {
     ++counts.Files;
-    counts.Bytes += EntrySize(entry.line);
+    counts.Bytes += EntrySize(line);
     // Shown when a frame would show it; WriteAreaLine draws the final row.
     if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }

@@ -1,6 +1,8 @@
 #include "tribbs/area_directories.h"
 
 #include "frame/text.h"
+#include "platform/dos_file.h"
+#include "platform/dos_name.h"
 
 namespace zet {
 
@@ -29,6 +31,23 @@ std::optional<std::string> FindInAreaDirectories(const CurrentArea& area, std::s
     if (exists(location)) found = std::move(location);
   }
   return found;
+}
+
+AreaFiles ReadAreaFiles(const CurrentArea& area) {
+  AreaFiles files;
+  files.directories = AreaDirectories(area);
+  for (const std::string& directory : files.directories) {
+    std::vector<std::string> names = FindFileNames(InDirectory(directory, "*.*"));
+    files.names.emplace_back(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+  }
+  return files;
+}
+
+std::optional<std::string> FindInAreaFiles(const AreaFiles& files, std::string_view name) {
+  std::string upper = DosUpper(name);
+  for (std::size_t i = files.directories.size(); i-- > 0;)
+    if (files.names[i].contains(upper)) return InDirectory(files.directories[i], name);
+  return std::nullopt;
 }
 
 }  // namespace zet

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "tribbs/board_data.h"
@@ -21,5 +22,19 @@ std::string InDirectory(std::string_view directory, std::string_view name);
 /// several directories is taken from the last of them.
 std::optional<std::string> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
                                                  bool (*exists)(std::string_view location));
+/// The plain files of an area's directories, each directory read once: a
+/// thousand names looked up cost a thousand set lookups, not a thousand
+/// path resolutions.
+struct AreaFiles {
+  std::vector<std::string> directories;  ///< AreaDirectories
+  /// Per directory, the upper-cased 8.3 names a search finds there.
+  std::vector<std::unordered_set<std::string>> names;
+};
+AreaFiles ReadAreaFiles(const CurrentArea& area);
+/// The name in each of the area's directories in turn; the last one that
+/// holds it is where the file lies, so a file kept in several directories
+/// is taken from the last of them. The location is that directory and the
+/// name as given.
+std::optional<std::string> FindInAreaFiles(const AreaFiles& files, std::string_view name);
 
 }  // namespace zet

@@ -86,6 +86,37 @@ TEST_F(DosFileTest, CrLfSplitAcrossTheReadBufferIsOneLineEnd) {
   EXPECT_EQ(lines[1], "z");
 }
 
+/// The line rules read byte by byte, to hold the buffered reader against.
+Lines LinesByRule(const std::string& bytes) {
+  Lines lines;
+  std::string line;
+  std::size_t i = 0;
+  for (; i < bytes.size() && bytes[i] != '\x1a'; ++i) {
+    char c = bytes[i];
+    if (c != '\r' && c != '\n') {
+      if (line.size() < 255) line += c;
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(DosFileTest, LinesOverBufferEndsAndAroundTheKeptLengthReadAsByTheRules) {
+  // Lengths from 0 to 300 with every kind of line end, over several 64 KiB
+  // buffers, then a Ctrl-Z; and lines of 255 and 256 characters cut by it.
+  const char* ends[] = {"\r\n", "\r", "\n"};
+  std::string bytes;
+  for (int k = 0; bytes.size() < 200 * 1024; ++k)
+    bytes += std::string(k % 301, static_cast<char>('a' + k % 26)) + ends[k % 3];
+  std::string cases[] = {bytes + "tail\x1a" "after\r\n", "x\r\n" + std::string(255, 'y') + "\x1a",
+                         "x\r\n" + std::string(256, 'y') + "\x1a"};
+  for (const std::string& c : cases) EXPECT_EQ(ReadAllLines(c), LinesByRule(c)) << c.size();
+}
+
 TEST_F(DosFileTest, TextOutWritesCrLfLinesAndAppends) {
   TextOut out;
   ASSERT_EQ(out.Create("C:\\ZETERROR.LOG"), 0);

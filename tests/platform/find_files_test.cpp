@@ -26,9 +26,11 @@ class FindFilesTest : public ::testing::Test {
     fs::create_directories(dir / "area" / "SUB.DIR");
   }
   void TearDown() override { SetEnvironment("ZETFL_DRIVE_C", ""); }
+  /// The names FindFiles finds, which the search for names alone must find too.
   std::vector<std::string> NamesFound(const std::string& pattern) {
     std::vector<std::string> names;
     for (const FoundFile& found : FindFiles(pattern)) names.push_back(found.name);
+    EXPECT_EQ(FindFileNames(pattern), names) << pattern;
     return names;
   }
 
@@ -79,6 +81,16 @@ TEST_F(FindFilesTest, OfCaseTwinsTheUpperCaseOneIsSeen) {
   EXPECT_EQ(found[0].size, 5);  // "Desc.Txt" comes first in byte order
   EXPECT_EQ(found[1].name, "FILE_ID.DIZ");
   EXPECT_EQ(found[1].size, 10);
+}
+
+TEST_F(FindFilesTest, LinksAreSeenAsWhatTheyNameAndATwinThatIsNoFileHidesTheName) {
+  fs::create_symlink("PKZ204G.ZIP", dir / "area" / "LINKED.ZIP");
+  fs::create_symlink("gone.zip", dir / "area" / "DANGLING.ZIP");
+  fs::create_symlink("subdir", dir / "area" / "DIRLINK.ZIP");
+  EXPECT_EQ(NamesFound("C:\\AREA\\*.ZIP"), Names({"LINKED.ZIP", "PKZ204G.ZIP"}));
+  fs::create_directories(dir / "twins" / "SAME.ZIP");
+  test::WriteBytes(dir / "twins" / "same.zip", "a file beside a directory of its name");
+  EXPECT_EQ(NamesFound("C:\\TWINS\\*.*"), Names{});
 }
 
 TEST_F(FindFilesTest, RelativePatternSearchesTheCurrentDirectory) {

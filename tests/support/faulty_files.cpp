@@ -43,8 +43,9 @@ bool FaultyLocked(int fd, const std::string& hostPath) {
   return kHostFiles.lockedByAnother(fd, hostPath);
 }
 
-const FileService kFaultyFiles = {FaultyOpen,       FaultyCreate,      FaultyWrite,        kHostFiles.stat,
-                                  kHostFiles.find,  kHostFiles.erase,  kHostFiles.rename,  FaultyLocked};
+const FileService kFaultyFiles = {FaultyOpen,       FaultyCreate,         FaultyWrite,       kHostFiles.stat,
+                                  kHostFiles.find,  kHostFiles.findNames, kHostFiles.erase,  kHostFiles.rename,
+                                  FaultyLocked};
 
 }  // namespace
 

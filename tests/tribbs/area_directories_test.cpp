@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "platform/environment.h"
+#include "support/e2e.h"
 
 namespace zet {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::set<std::string> present;
 bool IsPresent(std::string_view location) { return present.count(std::string(location)) > 0; }
@@ -44,6 +51,37 @@ TEST(AreaDirectoriesTest, TheLastDirectoryHoldingTheNameWins) {
     present = c.files;
     EXPECT_EQ(FindInAreaDirectories(area, "A.ZIP", IsPresent), c.found);
   }
+}
+
+TEST(AreaDirectoriesTest, AreaFilesGiveTheLastDirectoryHoldingTheName) {
+  using Names = std::unordered_set<std::string>;
+  struct Case {
+    std::vector<Names> names;  ///< of C:\FILES\, D:\CD\ and E:\MORE
+    std::optional<std::string> found;
+  } cases[] = {
+      {{{}, {}, {}}, std::nullopt},
+      {{{"A.ZIP"}, {}, {}}, "C:\\FILES\\a.zip"},
+      {{{"A.ZIP"}, {"A.ZIP"}, {}}, "D:\\CD\\a.zip"},
+      {{{"A.ZIP"}, {"A.ZIP"}, {"A.ZIP"}}, "E:\\MORE\\a.zip"},
+      {{{"B.ZIP"}, {"A.ZIP"}, {}}, "D:\\CD\\a.zip"},
+  };
+  for (const Case& c : cases) {
+    AreaFiles files{{"C:\\FILES\\", "D:\\CD\\", "E:\\MORE"}, c.names};
+    EXPECT_EQ(FindInAreaFiles(files, "a.zip"), c.found) << "the name as listed, found in any case";
+  }
+}
+
+TEST(AreaDirectoriesTest, EachDirectoryIsReadOnceForItsPlainFiles) {
+  test::TempDir dir;
+  SetEnvironment("ZETFL_DRIVE_C", dir.path().string());
+  fs::create_directories(dir / "FILES" / "SUB.ZIP");
+  test::WriteBytes(dir / "FILES" / "one.zip", "1");
+  fs::create_directories(dir / "MORE");
+  test::WriteBytes(dir / "MORE" / "TWO.ZIP", "2");
+  AreaFiles files = ReadAreaFiles(AreaWith("C:\\FILES\\", {"C:\\NOWHERE\\", "C:\\MORE"}));
+  SetEnvironment("ZETFL_DRIVE_C", "");
+  EXPECT_EQ(files.directories, (std::vector<std::string>{"C:\\FILES\\", "C:\\NOWHERE\\", "C:\\MORE"}));
+  EXPECT_EQ(files.names, (std::vector<std::unordered_set<std::string>>{{"ONE.ZIP"}, {}, {"TWO.ZIP"}}));
 }
 
 }  // namespace
