@@ -69,8 +69,8 @@ std::string CheckedEntry(const std::string& line, const std::string& path) {
          std::string(Columns(line, 32, 50));
 }
 
-/// Rewrites the list from its backup; returns whether a line was read
-/// ahead that is the next entry (after a dropped entry's description).
+/// Rebuilds the list from its backup, entry by entry. Dropping an entry
+/// reads on past its description: the line that ends it is the next one.
 void RebuildFromBackup(const std::string& backupPath) {
   TextIn backup;
   CheckDos(backup.Open(backupPath));
