@@ -25,14 +25,15 @@ struct CompactArchiver {
   std::string_view prefix;           ///< before the archive name
   std::string_view commentedPrefix;  ///< the same when a comment is given
   std::string_view commentTail;      ///< before the comment file; empty: no comment here
+  bool rarBatch;                     ///< run from "rarcomp.bat", which sets the comment
 };
 
 constexpr std::array<CompactArchiver, 5> kArchivers{{
-    {"ZIP", "PKZIP.EXE", " ", " -z ", " < "},
-    {"ARJ", "ARJ.EXE", " a ", " a ", " -z"},
-    {"UC2", "UUC.EXE", " a ", " a ", ""},
-    {"LHA", "LHA.EXE", " a ", " a ", ""},
-    {"RAR", "RAR.EXE", " a -ep -y -c- ", " a -ep -y -c- ", ""},
+    {"ZIP", "PKZIP.EXE", " ", " -z ", " < ", false},
+    {"ARJ", "ARJ.EXE", " a ", " a ", " -z", false},
+    {"UC2", "UUC.EXE", " a ", " a ", "", false},
+    {"LHA", "LHA.EXE", " a ", " a ", "", false},
+    {"RAR", "RAR.EXE", " a -ep -y -c- ", " a -ep -y -c- ", "", true},
 }};
 
 constexpr std::string_view kDescriptionArgument = " file_id.diz";
@@ -42,8 +43,6 @@ const CompactArchiver* ArchiverOf(std::string_view kind) {
     if (archiver.kind == kind) return &archiver;
   return nullptr;
 }
-
-bool IsRar(const CompactArchiver& archiver) { return archiver.kind == "RAR"; }
 
 // The interpreter gets the whole tail as one argument after "/C".
 void RunInterpreter(std::string_view tail, std::string_view kind) {
@@ -103,7 +102,7 @@ void ArchiveCompactList(const CompactArchiveJob& job) {
     return;
   }
   std::string command = exe + CompactArchiveArguments(kind, job.list, withDescription, comment);
-  if (!IsRar(*archiver)) {
+  if (!archiver->rarBatch) {
     RunInterpreter(command, kind);
     return;
   }

@@ -65,6 +65,20 @@ void ListEveryLine(TextIn& list, FileTally& tally) {
   }
 }
 
+// The DEBUG lines for a line examined as a possible entry: its date columns
+// and day number, then whether it is new; a line without a year gets only
+// the verdict, and only when it is new.
+void LogEntryDate(std::string_view line, bool isNew) {
+  ListDate date = EntryDate(line);
+  int year = FullYear(date);
+  bool dated = year != 1900;
+  if (dated)
+    LogLine("   - File Date : " + DateColumns(line) + "->" + BlankPad3(date.day) + "/" + BlankPad3(date.month) +
+            "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
+  if (isNew) LogLine("==> ok..");
+  else if (dated) LogLine("===> No ");
+}
+
 // Every line read at the top of the loop is tested; the continuation lines
 // that directly follow a new entry are its own.
 void ListNewEntries(TextIn& list, FileTally& tally) {
@@ -100,17 +114,6 @@ void WriteAreaBody(std::int32_t n, CompactBody body) {
 }
 
 }  // namespace
-
-void LogEntryDate(std::string_view line, bool isNew) {
-  ListDate date = EntryDate(line);
-  int year = FullYear(date);
-  bool dated = year != 1900;
-  if (dated)
-    LogLine("   - File Date : " + DateColumns(line) + "->" + BlankPad3(date.day) + "/" + BlankPad3(date.month) +
-            "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
-  if (isNew) LogLine("==> ok..");
-  else if (dated) LogLine("===> No ");
-}
 
 void VisitCompactArea(std::int32_t n, CompactBody body) {
   if (!LoadCurrentArea(n)) return;

@@ -16,9 +16,4 @@ enum class CompactBody {
 /// Visits area `n` of an AREA line's range into the open list and body.
 void VisitCompactArea(std::int32_t n, CompactBody body);
 
-/// The DEBUG lines of LASTUP for one line examined as a possible entry:
-/// "   - File Date : " with the date columns and the day number, then
-/// whether it is new. Nothing but the verdict for a line without a year.
-void LogEntryDate(std::string_view line, bool isNew);
-
 }  // namespace zet

@@ -81,6 +81,7 @@ void OnListFile(const CompactListCommand& command, const std::string& value) {
 
 void OnAddFile(const std::string& value) {
   Settings().AddFile = value;
+  if (!List().IsOpen()) LogLine("  ! ADDFILE before LISTFILE : no list is open");
   IncludeFile(List(), value);
   WriteLines(List(), ContentsHeadLines());
   listMaker.body.Close();

@@ -243,13 +243,23 @@ TEST_F(CompactLists, AddFileIsCopiedEmptyOrEndsTheRunWhenMissing) {
   EXPECT_EQ(ReadCrLfLines(C("LISTS/ALL.TXT")), lines) << "the previous list stays whole";
 }
 
-TEST_F(CompactLists, AnAreaLineBeforeAddFileEndsTheRunByTheRunTimeErrorConvention) {
+TEST_F(CompactLists, LinesOutOfOrderEndTheRunByTheRunTimeErrorConvention) {
   Board(FourAreas());
-  Config("[MKLIST]\r\nLISTFILE=C:\\LISTS\\ALL.TXT\r\nAREA=*\r\nADDFILE=\r\n");
-  RunResult r = Run({"MKLIST"});
-  EXPECT_EQ(r.code, 103) << r.output;
-  EXPECT_TRUE(Logged("  ! AREA before ADDFILE : the body file tmplist.tmp is not open"));
-  EXPECT_FALSE(fs::exists(C("LISTS/ALL.TXT")));
+  struct Case {
+    std::string section, logged;
+  } cases[] = {
+      {"LISTFILE=C:\\LISTS\\ALL.TXT\r\nAREA=*\r\nADDFILE=\r\n",
+       "  ! AREA before ADDFILE : the body file tmplist.tmp is not open"},
+      {"ADDFILE=\r\nLISTFILE=C:\\LISTS\\ALL.TXT\r\nAREA=*\r\n", "  ! ADDFILE before LISTFILE : no list is open"},
+  };
+  for (const Case& c : cases) {
+    Config("[MKLIST]\r\n" + c.section);
+    RunResult r = Run({"MKLIST"});
+    EXPECT_EQ(r.code, 103) << r.output;
+    EXPECT_TRUE(Logged(c.logged)) << c.section;
+    EXPECT_TRUE(Logged("  ! Run-time error 103 (file not open)")) << c.section;
+    EXPECT_FALSE(fs::exists(C("LISTS/ALL.TXT")));
+  }
 }
 
 TEST_F(CompactLists, EveryRunLeavesAnEmptyTmplist) {
