@@ -19,6 +19,7 @@
 #include "frame/usage.h"
 #include "platform/cp437.h"
 #include "platform/environment.h"
+#include "platform/output_target.h"
 #include "platform/run_lock.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_signals.h"
@@ -176,6 +177,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& w
     code = exit.code;
     if (exit.runTimeError) ReportRunTimeError(code);
     if (exit.signal != 0) ReportStopSignal(exit.signal);
+    AbandonUnfinishedOutputs();
   }
   try {
     CloseRunLog();

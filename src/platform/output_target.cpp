@@ -159,6 +159,7 @@ int OutputTarget::Create(std::string_view dosPath, Publish mode) {
   fd_ = std::move(fd);
   work_ = std::move(work);
   final_ = std::move(final.path);
+  publishState.unfinished.push_back(this);
   return 0;
 }
 
@@ -178,14 +179,23 @@ bool OutputTarget::Commit() {
     Abandon();
     return false;
   }
-  work_.clear();
+  Finished();
   return true;
 }
 
 void OutputTarget::Abandon() {
   fd_.Close();
   if (!work_.empty()) RemoveHostFile(work_);
+  Finished();
+}
+
+void OutputTarget::Finished() {
+  if (!work_.empty()) std::erase(publishState.unfinished, this);
   work_.clear();
+}
+
+void AbandonUnfinishedOutputs() {
+  while (!publishState.unfinished.empty()) publishState.unfinished.back()->Abandon();
 }
 
 }  // namespace zet

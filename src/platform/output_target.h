@@ -51,6 +51,8 @@ class OutputTarget {
 
  private:
   int Take(OpenedFile file);
+  /// No longer an unfinished whole output.
+  void Finished();
 
   UniqueFd fd_;
   std::string work_;   ///< host path of the work file, empty in place
@@ -62,7 +64,13 @@ class OutputTarget {
 struct PublishState {
   std::vector<std::string> cleanedDirs;
   unsigned workFiles = 0;  ///< work names handed out, for unique names
+  std::vector<OutputTarget*> unfinished;  ///< whole outputs open now
 };
 extern PublishState publishState;
+
+/// The end of a failed run: the work files of every whole output still
+/// open (a list kept in the run's state) are removed now, while the
+/// platform's state is there to say so, not when the program's state goes.
+void AbandonUnfinishedOutputs();
 
 }  // namespace zet

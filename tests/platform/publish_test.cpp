@@ -106,6 +106,20 @@ TEST_F(PublishTest, TheOldFileStaysUntilCloseAndAfterAnEndWithoutIt) {
   EXPECT_EQ(test::ReadBytes(dir / "allfiles.txt"), "new");
 }
 
+TEST_F(PublishTest, AFailedRunDropsTheWholeOutputsItKeptOpen) {
+  test::WriteBytes(dir / "INDEX.HTM", "old");
+  TextOut index, page;
+  ASSERT_EQ(index.Create("C:\\INDEX.HTM", Publish::Whole), 0);
+  ASSERT_EQ(page.Create("C:\\PAGE.HTM", Publish::Whole), 0);
+  index.WriteLine("new");
+  EXPECT_EQ(HostNames().size(), 3u);
+  AbandonUnfinishedOutputs();
+  EXPECT_EQ(HostNames(), std::vector<std::string>{"INDEX.HTM"});
+  EXPECT_FALSE(index.IsOpen());
+  index.Close();
+  EXPECT_EQ(test::ReadBytes(dir / "INDEX.HTM"), "old");
+}
+
 TEST_F(PublishTest, ANewFileIsFoundAtOnceThroughTheKeptListing) {
   test::WriteBytes(dir / "other.txt", "");
   ASSERT_EQ(FindFiles("C:\\*.*").size(), 1u);  // the directory's listing is kept now
