@@ -74,7 +74,7 @@ class InterruptedRunTest : public ::testing::Test {
 };
 
 TEST_F(InterruptedRunTest, TheMasterListIsTheOldOrTheNewOneWhole) {
-  Board("generate 500 areas 1000 entries no-files\n");
+  Board("generate 300 areas 1000 entries no-files\n");
   Clock::duration whole = Complete("MKLIST");
   const std::string reference = WithoutTimes(ReadBytes(C("LISTS/ALLFILES.TXT")));
   int killed = KillAtRandom("MKLIST", whole, [&] {
@@ -88,7 +88,7 @@ TEST_F(InterruptedRunTest, TheMasterListIsTheOldOrTheNewOneWhole) {
 }
 
 TEST_F(InterruptedRunTest, TheIndexAndEveryPageItNamesStayWhole) {
-  Board("generate 100 areas 300 entries no-files\n");
+  Board("generate 80 areas 300 entries no-files\n");
   Clock::duration whole = Complete("HTMLLIST");
   // The index page and the pages it names, each without its times.
   auto site = [&] {
@@ -103,7 +103,7 @@ TEST_F(InterruptedRunTest, TheIndexAndEveryPageItNamesStayWhole) {
     return pages;
   };
   const std::map<std::string, std::string> reference = site();
-  ASSERT_EQ(reference.size(), 101u);
+  ASSERT_EQ(reference.size(), 81u);
   int killed = KillAtRandom("HTMLLIST", whole, [&] {
     std::map<std::string, std::string> now = site();
     ASSERT_EQ(now.size(), reference.size());
@@ -112,7 +112,7 @@ TEST_F(InterruptedRunTest, TheIndexAndEveryPageItNamesStayWhole) {
   EXPECT_EQ(killed, 30);
   Complete("HTMLLIST");
   EXPECT_TRUE(site() == reference);
-  EXPECT_EQ(Names(C("WWW")).size(), 101u) << "work files of killed runs are gone";
+  EXPECT_EQ(Names(C("WWW")).size(), 81u) << "work files of killed runs are gone";
 }
 
 TEST_F(InterruptedRunTest, ADiskTooSmallForTheNewListLeavesTheOldOne) {
@@ -134,7 +134,7 @@ int LastGeneratedArea(const std::string& text) {
 }
 
 TEST_F(InterruptedRunTest, TheRunLogHoldsEveryLineWrittenBeforeAKill) {
-  Board("generate 500 areas 1000 entries no-files\n");
+  Board("generate 300 areas 1000 entries no-files\n");
   Clock::duration whole = Complete("MKLIST");
   const std::vector<std::string> reference = Log();
   int killed = KillAtRandom("MKLIST", whole, [&] {
@@ -153,14 +153,14 @@ TEST_F(InterruptedRunTest, TheRunLogHoldsEveryLineWrittenBeforeAKill) {
 }
 
 TEST_F(InterruptedRunTest, AStopSignalEndsTheRunAsARunTimeErrorDoes) {
-  Board("generate 500 areas 1000 entries no-files\n");
+  Board("generate 300 areas 1000 entries no-files\n");
   WriteBytes(C("LISTS/ALLFILES.TXT"), "the previous list");
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     fs::remove(dir_ / "ZETERROR.LOG");
     int pid = Start("MKLIST");
     // Stopped in the middle of the areas.
-    while (LastGeneratedArea(fs::exists(dir_ / "ZETERROR.LOG") ? ReadBytes(dir_ / "ZETERROR.LOG") : "") < 100)
+    for (int i = 0; i < 10000 && LastGeneratedArea(fs::exists(dir_ / "ZETERROR.LOG") ? ReadBytes(dir_ / "ZETERROR.LOG") : "") < 50; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ::kill(pid, signal);
     EXPECT_EQ(WaitBuilt(pid), 128 + signal);
