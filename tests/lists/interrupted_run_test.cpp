@@ -138,7 +138,7 @@ TEST_F(InterruptedRunTest, TheRunLogHoldsEveryLineWrittenBeforeAKill) {
   Clock::duration whole = Complete("MKLIST");
   const std::vector<std::string> reference = Log();
   int killed = KillAtRandom("MKLIST", whole, [&] {
-    std::string log = ReadBytes(dir_ / "ZETERROR.LOG");
+    std::string log = fs::exists(dir_ / "ZETERROR.LOG") ? ReadBytes(dir_ / "ZETERROR.LOG") : "";
     ASSERT_TRUE(log.empty() || log.ends_with("\r\n")) << "a line cut short";
     std::vector<std::string> lines = SplitLines(log, "\r\n");
     ASSERT_LE(lines.size(), reference.size());
@@ -148,6 +148,9 @@ TEST_F(InterruptedRunTest, TheRunLogHoldsEveryLineWrittenBeforeAKill) {
     if (fs::exists(dir_ / "BODYLIST.TMP")) {
       EXPECT_GE(LastGeneratedArea(log), LastGeneratedArea(ReadBytes(dir_ / "BODYLIST.TMP")));
     }
+    // The next run starts without this one's traces.
+    fs::remove(dir_ / "BODYLIST.TMP");
+    fs::remove(dir_ / "ZETERROR.LOG");
   });
   EXPECT_EQ(killed, 30);
 }
