@@ -1,12 +1,13 @@
+#include "app/command_rows.h"
+#include "app/dispatch.h"
 #include "app/edition.h"
+#include "app/end_of_run.h"
+#include "app/list_makers.h"
+#include "app/startup.h"
+#include "app/usage.h"
 #include "execcmd/exec_command.h"
 #include "filelst/filelst_command.h"
-#include "frame/dispatch.h"
-#include "frame/end_of_run.h"
-#include "frame/startup.h"
-#include "frame/usage.h"
-#include "html/html_list.h"
-#include "lists/list_maker.h"
+#include "frame/banner.h"
 #include "platform/cp437.h"
 #include "screens/screen_maker.h"
 
@@ -23,30 +24,15 @@ constexpr Command kCommands[] = {
     {.word = "HELP", .run = ShowHelp},
     {.word = "?", .run = ShowHelp},
     {.word = "ALL", .run = RunAll},
-    {.word = "MKLIST",
-     .run = RunMasterList,
-     .logTitle = "Master Files List Maker",
-     .bannerTitle = "║ Master File List Maker V "_cp,
-     .section = "[MKLIST]",
-     .table = &kFilesBytesTable},
-    {.word = "LASTUP",
-     .run = RunNewList,
-     .logTitle = "Last Uploaded Files List Maker",
-     .bannerTitle = "║ LastUP File List Maker V "_cp,
-     .section = "[LASTUP]",
-     .table = &kFilesBytesTable},
+    MasterListCommand(RunMasterList),
+    NewListCommand(RunNewList),
     {.word = "HTMLLIST",
      .run = RunHtmlList,
      .logTitle = "HTML Master Files List Maker",
      .bannerTitle = "║ HTML   File List Maker V "_cp,
      .section = "[HTMLLIST]",
      .table = &kFilesBytesTable},
-    {.word = "SCREEN",
-     .run = RunScreenCommand,
-     .logTitle = "Custom Screen Maker",
-     .bannerTitle = "║ Custom File ScrenMaker V "_cp,
-     .section = "[SCREEN]",
-     .table = &kFilesBytesTable},
+    ScreenCommand(RunScreenCommand),
     {.word = "LOGON",
      .run = RunLogonCommand,
      .logTitle = "Custom Screen Maker",

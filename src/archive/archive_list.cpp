@@ -11,6 +11,8 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
+#include "lists/list_maker.h"
+#include "lists/list_settings.h"
 #include "platform/cp437.h"
 
 namespace zet {
@@ -106,6 +108,13 @@ void ArchiveList(const ArchiveJob& job) {
   WriteCommandLines(batch, *archiver, exe, archive, files, job);
   batch.Close();
   RunBatch();
+}
+
+void ArchiveFinishedList() {
+  const ListSettings& s = listMaker.settings;
+  bool site = listMaker.maker->archivesSite;
+  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
+               listProgram.Index, site});
 }
 
 }  // namespace zet

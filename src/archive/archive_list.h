@@ -15,6 +15,8 @@ struct ArchiveJob {
   bool site = false;   ///< HTMLLIST: the web site from `index`, not the list file
 };
 
+/// ARCCMD at the end of a list: the running list maker's list, or its site.
+void ArchiveFinishedList();
 /// Writes the archiver's command lines into "zetcomp.bat" and runs it. A
 /// site without ARCFILE archives nothing.
 void ArchiveList(const ArchiveJob& job);

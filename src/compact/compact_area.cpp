@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/display.h"
-#include "frame/product.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"

@@ -55,6 +55,8 @@ void ReadConfigLine() {
   ConfigEcho();
 }
 
+void FailOnConfigLine(int code) { FailWithCode(code, config.ConfigKey, config.ConfigValue); }
+
 void ConfigEcho() {
   SelectConfigWindow();
   GotoXY(1, rows.ConfigRow);
@@ -91,6 +93,7 @@ void ReadSections(std::string_view header, const SectionHooks& hooks) {
     }
     Run(hooks.endSection);
   }
+  CloseConfigFile();
 }
 
 }  // namespace zet

@@ -37,6 +37,8 @@ bool ConfigAtEnd();
 /// Next line into ConfigLine/ConfigKey/ConfigValue, echoed unless a comment.
 void ReadConfigLine();
 void ConfigEcho();
+/// FailWithCode with the configuration line just read in its report.
+[[noreturn]] void FailOnConfigLine(int code);
 
 /// One command's way through its sections; each hook may be empty.
 struct SectionHooks {
@@ -47,8 +49,8 @@ struct SectionHooks {
 };
 
 /// The section-reading pattern: window rows to 1, file opened, then every
-/// occurrence of `header` ("[MKLIST]") searched and its lines acted on. The
-/// caller sets its initial settings before and closes the file after.
+/// occurrence of `header` ("[MKLIST]") searched and its lines acted on, and
+/// the file closed. The caller sets its initial settings before.
 void ReadSections(std::string_view header, const SectionHooks& hooks);
 
 }  // namespace zet

@@ -2,7 +2,6 @@
 
 #include "config/config_reader.h"
 #include "frame/text.h"
-#include "tribbs/board_data.h"
 
 namespace zet {
 
@@ -10,15 +9,14 @@ InitSettings init;
 
 namespace {
 
-void ApplyInitKey(const std::string& key, const std::string& value) {
+void ApplyInitKey(const std::string& key, const std::string& value, void (*onPath)()) {
   if (key == "BBS") init.BoardName = value;
   if (key == "PATH") {
     // Upper-cased in every edition; a value delivered as written keeps its
     // blanks, a leading one included.
     init.TriBBSPath = UpperCase(value);
     init.NodePath = init.TriBBSPath;
-    board.BbsPath = init.TriBBSPath;
-    CountBoardFiles();
+    onPath();
   }
   if (key == "PATH2NOD") init.NodePath = value;
   if (key == "DISPLAY") init.DisplayPath = value;
@@ -28,7 +26,7 @@ void ApplyInitKey(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-void ReadInitSection() {
+void ReadInitSection(void (*onPath)()) {
   OpenConfigFile();
   config.ConfigLine.clear();
   init.BoardName.clear();
@@ -39,7 +37,7 @@ void ReadInitSection() {
   config.ConfigLine.clear();
   while ((config.ConfigLine.empty() || config.ConfigLine[0] != '[') && !ConfigAtEnd()) {
     ReadConfigLine();
-    ApplyInitKey(config.ConfigKey, config.ConfigValue);
+    ApplyInitKey(config.ConfigKey, config.ConfigValue, onPath);
   }
   CloseConfigFile();
 }

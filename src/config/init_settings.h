@@ -11,6 +11,8 @@ struct InitSettings {
 };
 extern InitSettings init;
 
-void ReadInitSection();
+/// The first [INIT] section; `onPath` runs as each PATH line is read, so
+/// that the board's data files are counted at once.
+void ReadInitSection(void (*onPath)());
 
 }  // namespace zet

@@ -6,7 +6,7 @@
 #include "filelst/filelst_state.h"
 #include "frame/console.h"
 #include "frame/display.h"
-#include "frame/product.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
 #include "tribbs/board_data.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/console.h"
-#include "frame/display.h"
 #include "frame/run_state.h"
 #include "platform/cp437.h"
 
@@ -50,6 +49,11 @@ const TableLayout kFilesMatchTable{
     kTwoColumns, " ║### ■ File Area Name                            ■    Files  ■    Match      ║ "_cp};
 const TableLayout kAddRemoveTable{
     kFourColumns, " ║### ■ File Area Name                            ■ Add  ■D rm L■ Size ■ Date ║ "_cp};
+
+void CentreAt(int row, std::string_view text) {
+  GotoXY(40 - static_cast<int>(text.size()) / 2, row);
+  ConsoleWrite(text);
+}
 
 void WriteTitleBox(std::string_view title) {
   CentreAt(1, std::string("╔"_cp) + Repeat("═"_cp, 32) + std::string("╗"_cp));

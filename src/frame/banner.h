@@ -1,17 +1,11 @@
 #pragma once
 // The title box and the area table frame drawn on FullScreen, and the
 // tables the commands draw.
-#include <span>
 #include <string_view>
 
-namespace zet {
+#include "frame/table_layout.h"
 
-/// An area table: the widths of its columns between the frame's double
-/// lines, and its header row.
-struct TableLayout {
-  std::span<const int> widths;
-  std::string_view header;
-};
+namespace zet {
 
 /// Files and bytes: the list makers and the screens.
 extern const TableLayout kFilesBytesTable;
@@ -20,6 +14,8 @@ extern const TableLayout kAddDeleteTable, kAddRemoveTable;
 /// EXECCMD's table from its first area: files seen and matched.
 extern const TableLayout kFilesMatchTable;
 
+/// The text centred on the 80 columns of `row`.
+void CentreAt(int row, std::string_view text);
 /// Rows 1-3: the box with the command's title, the version and the credit mark.
 void WriteTitleBox(std::string_view title);
 /// From the cursor: top line, header, separator and the 14 body rows.

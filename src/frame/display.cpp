@@ -1,7 +1,5 @@
-#include "frame/product.h"
 #include "frame/display.h"
 
-#include "config/config_reader.h"
 #include "frame/banner.h"
 #include "frame/console.h"
 #include "frame/run_log.h"
@@ -51,11 +49,6 @@ void StatusMessage(std::string_view text) {
 
 void SelectConfigWindow() { SelectWindow(31, 22, 78, 23, kBlue, rows.ConfigRow); }
 
-void CentreAt(int row, std::string_view text) {
-  GotoXY(40 - static_cast<int>(text.size()) / 2, row);
-  ConsoleWrite(text);
-}
-
 void ShowBanner(const Command& command) {
   // A command without a title (DOWNLD) draws no banner at all.
   if (command.bannerTitle.empty()) return;
@@ -84,10 +77,7 @@ void CommandStart(const Command& command) {
   HideCursor();
 }
 
-void CommandEnd() {
-  CloseConfigFile();
-  ShowCursor();
-}
+void CommandEnd() { ShowCursor(); }
 
 // The compact edition sets the working shape (scan line 15, an underline)
 // and then the ordinary one, keeping nothing.

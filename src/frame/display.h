@@ -24,13 +24,13 @@ void StatusLine();
 /// StatusLine, the message, StatusRow saved: the usual "■ ..." progress step.
 void StatusMessage(std::string_view text);
 void SelectConfigWindow(); ///< columns 31-78, rows 22-23, blue
-void CentreAt(int row, std::string_view text);
 /// The command's title box and area table on FullScreen.
 void ShowBanner(const Command& command);
 /// At the first area: the command's other table, if it has one.
 void RedrawAreaTable(const Command& command);
 /// Run log title line, banner, config-file status line, cursor hidden.
 void CommandStart(const Command& command);
+/// The cursor shown again.
 void CommandEnd();
 void HideCursor();
 void ShowCursor();

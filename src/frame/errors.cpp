@@ -1,6 +1,5 @@
 #include "frame/errors.h"
 
-#include "config/config_reader.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -50,9 +49,9 @@ void ErrorReport(std::string_view name, std::string_view version, std::string_vi
   if (code == kNotANumber) WriteNumberReport(title, key, value, code);
 }
 
-void FailWithCode(int code) {
+void FailWithCode(int code, std::string_view key, std::string_view value) {
   CloseRunLog();
-  ErrorReport(run.Product.name, run.Product.version, config.ConfigKey, config.ConfigValue, code);
+  ErrorReport(run.Product.name, run.Product.version, key, value, code);
   throw RunExit{code};
 }
 
@@ -61,8 +60,5 @@ void ExitWithCode(int code) {
   throw RunExit{code};
 }
 
-void CheckDos(int dosError) {
-  if (dosError != 0) RunTimeError(dosError);
-}
 
 }  // namespace zet

@@ -5,14 +5,13 @@
 
 namespace zet {
 
-/// The shared error exit: closes the run log (unless ERRORS), writes the
-/// report for the code and ends the run with it.
-[[noreturn]] void FailWithCode(int code);
+/// The shared error exit: closes the run log, writes the report for the
+/// code (with the configuration line it failed on, if any) and ends the run
+/// with it.
+[[noreturn]] void FailWithCode(int code, std::string_view key = {}, std::string_view value = {});
 void ErrorReport(std::string_view name, std::string_view version, std::string_view key,
                  std::string_view value, int code);
 /// Ends the run with `code` after the caller wrote its own messages.
 [[noreturn]] void ExitWithCode(int code);
-/// The run-time error convention for a DOS error number other than 0.
-void CheckDos(int dosError);
 
 }  // namespace zet

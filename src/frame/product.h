@@ -19,9 +19,4 @@ struct ProductEdition {
 
 inline constexpr ProductEdition kFullProduct{"ZetFL", "10.25", NumberForm::Grouped};
 
-/// A count or a number of bytes in the edition's number form.
-std::string CountText(std::int64_t n);
-/// The same at the end of `out`.
-void AppendCountText(std::string& out, std::int64_t n);
-
 }  // namespace zet

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/banner.h"
+#include "frame/table_layout.h"
 
 namespace zet {
 

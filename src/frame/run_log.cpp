@@ -1,7 +1,7 @@
 #include "frame/run_log.h"
 
-#include "frame/errors.h"
 #include "platform/dos_file.h"
+#include "platform/run_exit.h"
 
 namespace zet {
 

@@ -29,6 +29,10 @@ struct RunState {
 };
 extern RunState run;
 
+/// A count or a number of bytes in the edition's number form.
+std::string CountText(std::int64_t n);
+/// The same at the end of `out`.
+void AppendCountText(std::string& out, std::int64_t n);
 /// Trace lines of SCREEN and LOGON.
 bool TraceOn();
 /// Diagnostic lines of LASTUP and FILELST.

@@ -4,8 +4,8 @@
 #include "frame/created_at.h"
 #include "frame/display.h"
 #include "frame/errors.h"
-#include "frame/product.h"
 #include "frame/run_log.h"
+#include "frame/run_state.h"
 #include "frame/text.h"
 #include "html/area_page.h"
 #include "html/html_list.h"
@@ -50,6 +50,11 @@ void OpenIndexPage() {
   KeepInIndexDir(name);
   CountBoardFiles();
   listMaker.totals = {};
+}
+
+void StartIndexContents() {
+  if (!listMaker.HtmlHeaderWritten) WriteIndexHead();
+  listMaker.HtmlHeaderWritten = true;
 }
 
 void WriteIndexHead() {

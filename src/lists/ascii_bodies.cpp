@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/product.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"

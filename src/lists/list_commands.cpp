@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "archive/archive_list.h"
 #include "frame/display.h"
 #include "frame/text.h"
 #include "lists/list_maker.h"
@@ -15,13 +14,6 @@ namespace zet {
 namespace {
 
 const ListMaker& Maker() { return *listMaker.maker; }
-
-void ArchiveFinishedList() {
-  const ListSettings& s = listMaker.settings;
-  bool site = Maker().archivesSite;
-  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
-               listProgram.Index, site});
-}
 
 }  // namespace
 
@@ -48,7 +40,7 @@ void ListArea() {
 void CompleteCommandList() {
   Maker().completeList();
   listMaker.ListOpened = false;
-  if (!listMaker.settings.ArcCmd.empty()) ArchiveFinishedList();
+  if (!listMaker.settings.ArcCmd.empty()) Maker().archiveList();
 }
 
 }  // namespace zet

@@ -49,7 +49,7 @@ void OnAddFile(std::string_view value) {
 }
 
 void OnMaxDesc(std::string_view value) {
-  if (!ParseWholeNumber(value == "*" ? "0" : value, Settings().MaxDesc)) FailWithCode(10);
+  if (!ParseWholeNumber(value == "*" ? "0" : value, Settings().MaxDesc)) FailOnConfigLine(10);
 }
 
 // An AREA line walks its areas into the list opened in this section; the

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "frame/created_at.h"
-#include "frame/product.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"

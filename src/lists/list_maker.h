@@ -1,8 +1,8 @@
 #pragma once
 // What tells the list makers apart. MKLIST and LASTUP write an ASCII list in
 // two parts merged at the end of the section; HTMLLIST writes its index page
-// and one page per area (src/html). Each command's entry hands its row to
-// RunListMaker.
+// and one page per area (src/html). The rows are put together where all
+// their steps are known; each command's entry hands its row to RunListMaker.
 #include <string_view>
 
 #include "frame/program.h"
@@ -20,6 +20,8 @@ struct ListMaker {
   void (*completeList)() = nullptr;
   /// A key only this maker knows; false for the others. None: no own keys.
   bool (*applyKey)(std::string_view key, std::string_view value) = nullptr;
+  /// With ARCCMD: the finished list packed.
+  void (*archiveList)() = nullptr;
   /// ARCCMD packs the web site (ARCFILE, from the INDEX directory), not the list file.
   bool archivesSite = false;
   /// The run log names each area's page.
@@ -28,9 +30,6 @@ struct ListMaker {
   std::string_view filesWord = " Files";
 };
 
-/// MKLIST and LASTUP.
-void RunMasterList(const Command& command);
-void RunNewList(const Command& command);
 /// The command's sections read with `maker`'s variant of the list.
 void RunListMaker(const Command& command, const ListMaker& maker);
 

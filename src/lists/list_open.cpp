@@ -49,4 +49,8 @@ void StartContents() {
   CheckDos(listMaker.body.Create(kBodyPart));
 }
 
+void StartAsciiContents() {
+  if (!listMaker.FirstAreaDone) StartContents();
+}
+
 }  // namespace zet

@@ -16,5 +16,7 @@ void OpenList();
 [[noreturn]] void ListCreationFailed(std::string_view listName);
 /// Table-of-contents head into the head part; the body part created.
 void StartContents();
+/// An AREA line: the table of contents started at the section's first one.
+void StartAsciiContents();
 
 }  // namespace zet

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lists/files_lst.h"
+#include "lists/list_columns.h"
 #include "platform/dos_file.h"
 
 namespace zet {

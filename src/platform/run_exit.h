@@ -26,4 +26,9 @@ inline constexpr int kFileNotOpen = 103;
 /// Ends the run by the run-time error convention with that error number.
 [[noreturn]] inline void RunTimeError(int dosError) { throw RunExit{dosError, true}; }
 
+/// The run-time error convention for a DOS error number other than 0.
+inline void CheckDos(int dosError) {
+  if (dosError != 0) RunTimeError(dosError);
+}
+
 }  // namespace zet

@@ -12,7 +12,6 @@
 #include "platform/terminal.h"
 #include "screens/area_rows.h"
 #include "screens/area_rules.h"
-#include "screens/logon_area.h"
 #include "screens/screen_layout.h"
 #include "screens/screen_level.h"
 #include "screens/screen_state.h"
@@ -51,12 +50,12 @@ AreaCounts CountList(int area) {
   return counts;
 }
 
+}  // namespace
+
 void VisitScreenArea(TextOut& screenFile, int area, std::int16_t level) {
   ShowAnalyzingArea(area);
   if (ScreenRuleLists(board.area, level, screens.settings.PrivateFlag)) WriteAreaLine(screenFile, area);
 }
-
-}  // namespace
 
 void ShowAnalyzingArea(int area) {
   std::string text = "Analyzing Area : " + std::to_string(area);
@@ -79,7 +78,7 @@ void WriteAreaLine(TextOut& screenFile, int area) {
       AreaLine(screens.settings, {area, a.Name, counts, marked && a.IsPrivate(), marked && a.IsOffLine()}));
 }
 
-void BuildChangeAreaScreen(std::string_view levelText, const DropFileCaller* caller) {
+void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& visit) {
   TextOut screenFile;
   CheckDos(screenFile.Create(init.DisplayPath + "dirs" + RemoveChar(levelText, ' ') + ".bbs", Publish::Whole));
   WriteLines(screenFile, HeadLines(screens.settings, {init.BoardName, !init.CreditsOff(), TimeOfDay(), Today()}));
@@ -94,8 +93,7 @@ void BuildChangeAreaScreen(std::string_view levelText, const DropFileCaller* cal
       DrawAreaRow(area, {});
       NextAreaRow();
     }
-    if (caller != nullptr) VisitLogonArea(screenFile, area, level, *caller);
-    else VisitScreenArea(screenFile, area, level);
+    visit(screenFile, area, level);
   }
   WriteLines(screenFile, TotalsLines(screens.settings, screens.totals));
   Progress("Clearing");

@@ -1,7 +1,6 @@
 #include "screens/screen_layout.h"
 
 #include "frame/created_at.h"
-#include "frame/product.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "screens/change_area_screen.h"
 #include "screens/drop_file.h"
+#include "screens/logon_area.h"
 #include "screens/screen_state.h"
 
 namespace zet {
@@ -23,11 +24,13 @@ void BuildCallerScreen() {
     LogLine("  ! Seclevel " + ShowControls(caller.LevelText) + " leads out of the display directory : no screen written");
     return;
   }
-  BuildChangeAreaScreen(caller.LevelText, &caller);
+  BuildChangeAreaScreen(caller.LevelText, [&caller](TextOut& screenFile, int area, std::int16_t level) {
+    VisitLogonArea(screenFile, area, level, caller);
+  });
 }
 
 // SCREEN: every SECLEVEL line makes the screen of its level.
-void ScreenOfLevel(const std::string& value) { BuildChangeAreaScreen(value); }
+void ScreenOfLevel(const std::string& value) { BuildChangeAreaScreen(value, VisitScreenArea); }
 
 // LOGON: only "@USER@" makes a screen, the caller's from the drop file.
 void ScreenOfCaller(const std::string& value) {

@@ -97,7 +97,7 @@ TEST_F(ConfigReaderTest, InitSettingsAndTheirQuirks) {
       "[INIT]\r\nBBS=second\r\n");
   CloseConfigFile();
   init.Reset();
-  ReadInitSection();
+  ReadInitSection([] {});
   EXPECT_EQ(init.BoardName, "  The Dungeon ");
   EXPECT_TRUE(init.CreditsOff());
   EXPECT_EQ(init.DefaultCommands, "MKLIST,LASTUP");
@@ -109,7 +109,7 @@ TEST_F(ConfigReaderTest, InitHeaderMustStandAlone) {
   Use("[INIT] main\r\nBBS=x\r\n[ INIT ]\r\nBBS=y\r\n");
   CloseConfigFile();
   init.Reset();
-  ReadInitSection();
+  ReadInitSection([] {});
   EXPECT_EQ(init.BoardName, "");
 }
 

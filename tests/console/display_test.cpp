@@ -9,6 +9,7 @@
 
 #include "config/config_reader.h"
 #include "console/screen_text.h"
+#include "frame/banner.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "support/commands.h"

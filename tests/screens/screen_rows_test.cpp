@@ -54,7 +54,7 @@ std::string WindowRow(int row) { return test::RowText(6 + row, 3, 78); }
 const std::string kGrid = "    │                                           │           │               ";
 
 TEST_F(AreaRows, ListedAreasAndAreasWithoutAListGetARow) {
-  BuildChangeAreaScreen("10");
+  BuildChangeAreaScreen("10", VisitScreenArea);
   EXPECT_EQ(WindowRow(1), "001 │ Utilities                                 │         2 │     1,235,567 ");
   EXPECT_EQ(WindowRow(2), "003 │ BBS Ads                                   │         0 │             0 ");
   for (int row = 3; row <= 14; ++row) EXPECT_EQ(WindowRow(row), kGrid) << "row " << row;
@@ -62,8 +62,8 @@ TEST_F(AreaRows, ListedAreasAndAreasWithoutAListGetARow) {
 }
 
 TEST_F(AreaRows, EveryScreenStartsOnAnEmptyGrid) {
-  BuildChangeAreaScreen("50");
-  BuildChangeAreaScreen("0");
+  BuildChangeAreaScreen("50", VisitScreenArea);
+  BuildChangeAreaScreen("0", VisitScreenArea);
   EXPECT_EQ(WindowRow(1), "003 │ BBS Ads                                   │         0 │             0 ");
   for (int row = 2; row <= 14; ++row) EXPECT_EQ(WindowRow(row), kGrid) << "row " << row;
 }

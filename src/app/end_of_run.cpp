@@ -1,4 +1,4 @@
-#include "frame/end_of_run.h"
+#include "app/end_of_run.h"
 
 #include "frame/console.h"
 #include "frame/display.h"

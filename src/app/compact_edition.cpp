@@ -1,8 +1,9 @@
-#include "compact/compact_edition.h"
+#include "app/compact_edition.h"
 
+#include "app/command_rows.h"
+#include "app/compact_run.h"
+#include "app/dispatch.h"
 #include "compact/compact_lists.h"
-#include "compact/compact_run.h"
-#include "frame/dispatch.h"
 #include "platform/cp437.h"
 #include "screens/screen_maker.h"
 
@@ -11,25 +12,10 @@ namespace zet {
 namespace {
 
 constexpr Command kCommands[] = {
-    {.word = "MKLIST",
-     .run = RunCompactMasterList,
-     .logTitle = "Master Files List Maker",
-     .bannerTitle = "║ Master File List Maker V "_cp,
-     .section = "[MKLIST]",
-     .table = &kFilesBytesTable},
-    {.word = "LASTUP",
-     .run = RunCompactNewList,
-     .logTitle = "Last Uploaded Files List Maker",
-     .bannerTitle = "║ LastUP File List Maker V "_cp,
-     .section = "[LASTUP]",
-     .table = &kFilesBytesTable},
+    MasterListCommand(RunCompactMasterList),
+    NewListCommand(RunCompactNewList),
     {.word = "DOWNLD", .run = RunDownloadList, .logTitle = "Download Stat List Maker", .section = "[DOWNLD]"},
-    {.word = "SCREEN",
-     .run = RunScreenCommand,
-     .logTitle = "Custom Screen Maker",
-     .bannerTitle = "║ Custom File ScrenMaker V "_cp,
-     .section = "[SCREEN]",
-     .table = &kFilesBytesTable},
+    ScreenCommand(RunScreenCommand),
     {.word = "ALL", .run = RunAll},
 };
 

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "compact/compact_edition.h"
-#include "frame/startup.h"
+#include "app/edition.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
-  zet::InstallEdition(zet::kCompactEdition);
+  zet::InstallEdition(zet::kFullEdition);
   return zet::RunProgram(argv[0], words);
 }

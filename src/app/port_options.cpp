@@ -1,4 +1,4 @@
-#include "frame/port_options.h"
+#include "app/port_options.h"
 
 namespace zet {
 

@@ -1,5 +1,5 @@
 // The closing screen's elapsed time, on a clock that passes midnight.
-#include "frame/end_of_run.h"
+#include "app/end_of_run.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "frame/port_options.h"
+#include "app/port_options.h"
 #include "support/e2e.h"
 
 namespace zet {

@@ -1,13 +1,13 @@
-#include "compact/compact_run.h"
+#include "app/compact_run.h"
 
 #include <string>
 
+#include "app/usage.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/errors.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
-#include "frame/usage.h"
 #include "platform/dos_file.h"
 
 namespace zet {

@@ -1,22 +1,22 @@
-#include "frame/startup.h"
+#include "app/startup.h"
 
 #include <optional>
 
+#include "app/dispatch.h"
+#include "app/end_of_run.h"
+#include "app/port_options.h"
+#include "app/product_description.h"
+#include "app/usage.h"
 #include "config/config_reader.h"
 #include "config/init_settings.h"
 #include "frame/console.h"
-#include "frame/dispatch.h"
 #include "frame/display.h"
-#include "frame/end_of_run.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
-#include "frame/port_options.h"
-#include "frame/product_description.h"
 #include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
-#include "frame/usage.h"
 #include "platform/cp437.h"
 #include "platform/environment.h"
 #include "platform/output_target.h"
@@ -45,6 +45,13 @@ void ShowWaitingForRun() { StatusMessage("■ Waiting for another run in this di
 
 void ServeWithoutConfiguration() {
   if (const Command* served = FindCommand(run.Program.served, run.OptionWord)) served->run(*served);
+}
+
+// The PATH line names the board: its data files are checked and its file
+// areas counted before the next line is read.
+void TakeBoardPath() {
+  board.BbsPath = init.TriBBSPath;
+  CountBoardFiles();
 }
 
 void CheckConfigurationFile() {
@@ -93,7 +100,7 @@ void StartUp(const std::vector<std::string>& words) {
   OpenRunLog();
   if (waited) LogLine("  - Waited for another run in this directory");
   CheckConfigurationFile();
-  ReadInitSection();
+  ReadInitSection(TakeBoardPath);
   RunCommands();
   run.Program.endOfRun();
 }

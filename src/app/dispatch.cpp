@@ -1,13 +1,13 @@
-#include "frame/dispatch.h"
+#include "app/dispatch.h"
 
 #include <string>
 
+#include "app/usage.h"
 #include "config/init_settings.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
-#include "frame/usage.h"
 
 namespace zet {
 

@@ -1,4 +1,4 @@
-#include "frame/product_description.h"
+#include "app/product_description.h"
 
 #include <string>
 

@@ -1,0 +1,42 @@
+#include "app/list_makers.h"
+
+#include "archive/archive_list.h"
+#include "html/html_list.h"
+#include "lists/ascii_bodies.h"
+#include "lists/list_maker.h"
+#include "lists/list_merge.h"
+#include "lists/list_open.h"
+
+namespace zet {
+
+namespace {
+
+constexpr ListMaker kMasterList{.listArea = ListAreaAscii,
+                                .openList = OpenList,
+                                .startContents = StartAsciiContents,
+                                .completeList = CompleteList,
+                                .archiveList = ArchiveFinishedList};
+constexpr ListMaker kNewList{.listArea = ListAreaNew,
+                             .openList = OpenList,
+                             .startContents = StartAsciiContents,
+                             .completeList = CompleteList,
+                             .archiveList = ArchiveFinishedList,
+                             .filesWord = " New Files"};
+constexpr ListMaker kHtmlList{.listArea = ListAreaHtml,
+                              .openList = OpenIndexPage,
+                              .startContents = StartIndexContents,
+                              .completeList = WriteIndexFoot,
+                              .applyKey = ApplyHtmlKey,
+                              .archiveList = ArchiveFinishedList,
+                              .archivesSite = true,
+                              .logsAreaPage = true};
+
+}  // namespace
+
+void RunMasterList(const Command& command) { RunListMaker(command, kMasterList); }
+
+void RunNewList(const Command& command) { RunListMaker(command, kNewList); }
+
+void RunHtmlList(const Command& command) { RunListMaker(command, kHtmlList); }
+
+}  // namespace zet
