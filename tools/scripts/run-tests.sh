@@ -14,4 +14,6 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # Unoptimised: it builds in half the time an optimised sanitizer build takes.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZETFL_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The kill-at-random-moments tests stay with the optimised build: under the
+# sanitizers their large boards take minutes a run and test nothing more.
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --label-exclude stress
