@@ -77,7 +77,7 @@ for f in c/LISTS/OLDMILL.TXT c/LISTS/NEWFILES.TXT c/LISTS/DOWNLOAD.TXT c/TRIBBS/
 done
 printf '\n===== the packed master list of the Old Mill =====\n'
 unzip -l c/LISTS/OLDMILL.ZIP
-zipinfo -z c/LISTS/OLDMILL.ZIP | head -3
+zipinfo -z c/LISTS/OLDMILL.ZIP | sed -n 1,3p
 ls -l TMPLIST.TMP tmplist.tmp 2>/dev/null || true
 cd "$demo"
 
