@@ -2,7 +2,9 @@
 // areas (with --huge also 10,000) of 1,000 entries each, each run paired
 // with a baseline that moves the command's bytes and nothing more: the
 // lists it must read, the files it must write (at the sizes the command
-// wrote them), a list maker's part written, read back and deleted. The
+// wrote them, each published whole: written beside its name, synced and
+// renamed over it, as the program publishes them), a list maker's part
+// written, read back and deleted, the run log written line by line. The
 // baseline is a process of its own, so start-up counts on both sides.
 // Per command and board it prints the medians of the runs: time, baseline,
 // the ratio of each pair, peak memory and the time per entry read.
@@ -55,17 +57,18 @@ struct BenchCommand {
   std::vector<std::string> outputs;
 };
 
+/// One pass over the areas: their records and their lists.
 void ReadLists(const BenchBoard& board, int last, ByteMoves& moves) {
+  moves.Read(board.Drive() / "TRIBBS" / "MWORK" / "FAREA.DAT");
   for (int area = 1; area <= last; ++area) moves.Read(board.lists[area - 1]);
 }
 
-/// Emptied and written anew, as INDEX does with the site's directory.
+/// Every file of the site published anew.
 void RewriteDirectory(const fs::path& dir, ByteMoves& moves) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) moves.Delete(file);
-  for (const fs::path& file : files) moves.Write(file, fs::file_size(file));
+  for (const fs::path& file : files) moves.Publish(file, fs::file_size(file));
 }
 
 std::vector<BenchCommand> Commands() {
@@ -79,7 +82,7 @@ std::vector<BenchCommand> Commands() {
   auto screen = [](const BenchBoard& b, int level, ByteMoves& m) {
     ReadLists(b, b.areas, m);
     fs::path file = b.Drive() / "TRIBBS" / "DISPLAY" / ("dirs" + std::to_string(level) + ".bbs");
-    m.Write(file, fs::file_size(file));
+    m.Publish(file, fs::file_size(file));
   };
   return {
       {"MKLIST", {"MKLIST"}, all, listMaker("ALLFILES.TXT"), {"ALLFILES.TXT"}},
@@ -160,7 +163,10 @@ Row Measure(const Options& options, const BenchBoard& board, const BenchCommand&
 
   ByteMoves moves;
   command.moves(board, moves);
-  moves.Write(board.dir / "ZETERROR.LOG", fs::file_size(board.dir / "ZETERROR.LOG"));
+  std::ifstream log(board.dir / "ZETERROR.LOG", std::ios::binary);
+  std::string logText(std::istreambuf_iterator<char>(log), {});
+  moves.Lines(board.dir / "ZETERROR.LOG", std::max<std::size_t>(1, std::count(logText.begin(), logText.end(), '\n')),
+              logText.size());
   fs::path plan = board.dir / "baseline.plan";
   std::ofstream(plan) << moves.steps;
   RunRequest baseline;

@@ -33,7 +33,7 @@ bool ListDir(const std::string& dir) {
   return true;
 }
 
-bool WriteAll(const std::string& file, std::uintmax_t size, const std::vector<char>& block) {
+bool WriteAll(const std::string& file, std::uintmax_t size, const std::vector<char>& block, bool sync = false) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   for (std::uintmax_t left = size; left > 0;) {
@@ -44,7 +44,35 @@ bool WriteAll(const std::string& file, std::uintmax_t size, const std::vector<ch
     }
     left -= n;
   }
+  if (sync && ::fsync(fd) != 0) {
+    ::close(fd);
+    return false;
+  }
   return ::close(fd) == 0;
+}
+
+bool PublishAll(const std::string& file, std::uintmax_t size, const std::vector<char>& block) {
+  std::size_t slash = file.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : file.substr(0, slash);
+  std::string work = dir + "/.baseline-work";
+  if (!WriteAll(work, size, block, true) || ::rename(work.c_str(), file.c_str()) != 0) return false;
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+bool AppendLines(const std::string& file, std::uintmax_t count, std::uintmax_t size,
+                 const std::vector<char>& block) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::uintmax_t k = 0; k < count && written; ++k) {
+    std::size_t n = static_cast<std::size_t>(size / count + (k < size % count ? 1 : 0));
+    written = ::write(fd, block.data(), n) == static_cast<ssize_t>(n);
+  }
+  return ::close(fd) == 0 && written;
 }
 
 }  // namespace
@@ -57,6 +85,14 @@ void ByteMoves::Write(const std::filesystem::path& file, std::uintmax_t size) {
   steps += "write " + file.string() + " " + std::to_string(size) + "\n";
 }
 
+void ByteMoves::Publish(const std::filesystem::path& file, std::uintmax_t size) {
+  steps += "publish " + file.string() + " " + std::to_string(size) + "\n";
+}
+
+void ByteMoves::Lines(const std::filesystem::path& file, std::uintmax_t count, std::uintmax_t size) {
+  steps += "lines " + file.string() + " " + std::to_string(count) + " " + std::to_string(size) + "\n";
+}
+
 void ByteMoves::Delete(const std::filesystem::path& file) { steps += "delete " + file.string() + "\n"; }
 
 void ByteMoves::WriteThroughPart(const std::filesystem::path& part, const std::filesystem::path& list,
@@ -64,7 +100,7 @@ void ByteMoves::WriteThroughPart(const std::filesystem::path& part, const std::f
   Write(part, size);
   Read(part);
   Delete(part);
-  Write(list, size);
+  Publish(list, size);
 }
 
 int CarryOut(const std::filesystem::path& plan) {
@@ -73,11 +109,13 @@ int CarryOut(const std::filesystem::path& plan) {
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::string step, path;
-    std::uintmax_t size = 0;
-    words >> step >> path >> size;
+    std::uintmax_t size = 0, more = 0;
+    words >> step >> path >> size >> more;
     bool done = step == "read"      ? ReadAll(path, block)
                 : step == "readdir" ? ListDir(path)
                 : step == "write"   ? WriteAll(path, size, block)
+                : step == "publish" ? PublishAll(path, size, block)
+                : step == "lines"   ? AppendLines(path, size, more, block)
                 : step == "delete"  ? ::unlink(path.c_str()) == 0
                                     : false;
     if (!done) {

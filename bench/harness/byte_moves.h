@@ -7,6 +7,10 @@
 //   read PATH         read the whole file
 //   readdir DIR       list the directory
 //   write PATH SIZE   create (replacing) the file with SIZE bytes
+//   publish PATH SIZE the same beside it, synced to disk and renamed over
+//                     it, the directory synced: a file published whole
+//   lines PATH N SIZE N writes of SIZE bytes in all at the end of the file,
+//                     as a run log is written line by line
 //   delete PATH       remove the file
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +24,11 @@ struct ByteMoves {
   void Read(const std::filesystem::path& file);
   void ReadDir(const std::filesystem::path& dir);
   void Write(const std::filesystem::path& file, std::uintmax_t size);
+  void Publish(const std::filesystem::path& file, std::uintmax_t size);
+  void Lines(const std::filesystem::path& file, std::uintmax_t count, std::uintmax_t size);
   void Delete(const std::filesystem::path& file);
   /// What a list maker must do with its list: write the part, read it back,
-  /// delete it, replace the list.
+  /// delete it, publish the list.
   void WriteThroughPart(const std::filesystem::path& part, const std::filesystem::path& list,
                         std::uintmax_t size);
 };

@@ -118,20 +118,32 @@ void AppendGroupThousands(std::string& out, std::int64_t n) {
 }
 
 bool ParseWholeNumber(std::string_view text, std::int32_t& value) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p != end && *p == ' ') ++p;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 2147483648LL) return false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p == end) return false;
+  // Up to 18 digits cannot overflow the accumulator, so they are taken
+  // without a test per digit; longer ones (leading zeros) one by one.
+  std::uint64_t v = 0;
+  if (end - p <= 18) {
+    bool digits = true;
+    for (; p != end; ++p) {
+      unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      digits &= digit <= 9;
+      v = v * 10 + digit;
+    }
+    if (!digits) return false;
+  } else {
+    for (; p != end; ++p) {
+      if (*p < '0' || *p > '9') return false;
+      v = v * 10 + static_cast<unsigned>(*p - '0');
+      if (v > 2147483648ULL) return false;
+    }
   }
-  if (negative) v = -v;
-  if (v > 2147483647LL) return false;
-  value = static_cast<std::int32_t>(v);
+  if (v > (negative ? 2147483648ULL : 2147483647ULL)) return false;
+  value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "lists/files_lst.h"
 
-
 #include "frame/text.h"
 #include "lists/list_settings.h"
 
@@ -10,6 +9,25 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t c
   if (line.size() < first) return {};
   return line.substr(first - 1, count);
 }
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// A date field as a whole number, 0 when it is none; the usual two digits
+/// are read at once, as every entry's date is read.
+bool DateField(std::string_view field, int& value) {
+  if (field.size() == 2 && IsDigit(field[0]) && IsDigit(field[1])) {
+    value = (field[0] - '0') * 10 + (field[1] - '0');
+    return true;
+  }
+  std::int32_t number = 0;
+  bool read = ParseWholeNumber(field, number);
+  value = read ? number : 0;
+  return read;
+}
+
+}  // namespace
 
 bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 
@@ -21,10 +39,9 @@ std::int32_t EntrySize(std::string_view line) {
 ListDate EntryDate(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
   ListDate date;
-  date.month = NumberOrZero(Columns(line, columns.month, 2));
-  date.day = NumberOrZero(Columns(line, columns.day, 2));
-  date.yearRead = ParseWholeNumber(Columns(line, columns.year, 2), date.year);
-  if (!date.yearRead) date.year = 0;
+  DateField(Columns(line, columns.month, 2), date.month);
+  DateField(Columns(line, columns.day, 2), date.day);
+  date.yearRead = DateField(Columns(line, columns.year, 2), date.year);
   return date;
 }
 

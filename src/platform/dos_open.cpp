@@ -2,11 +2,19 @@
 
 #include "platform/directory_cache.h"
 #include "platform/dos_path.h"
+#include "platform/run_exit.h"
 #include "platform/services.h"
 
 namespace zet {
 
 OpenedFile HostOpenDos(std::string_view dosPath, OpenFor purpose) {
+  // The names as written are opened at once; only when they do not all
+  // exist are the directories searched for names of another case.
+  HostPath exact = ExactHostPath(dosPath);
+  if (exact.error == 0) {
+    OpenedFile file = OpenExisting(exact.path, purpose);
+    if (file.error != dos_error::kFileNotFound && file.error != dos_error::kPathNotFound) return file;
+  }
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return OpenedFile{UniqueFd(), host.error};
   return OpenExisting(host.path, purpose);

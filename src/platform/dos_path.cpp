@@ -83,13 +83,18 @@ SplitPath Split(std::string_view dosPath) {
   return split;
 }
 
+std::string ExactPath(const SplitPath& split) {
+  std::string exact = split.root;
+  for (const std::string& part : split.parts) exact = JoinHost(exact, part);
+  return exact;
+}
+
 HostPath Resolve(std::string_view dosPath, bool forCreate) {
   SplitPath split = Split(dosPath);
   if (split.error != 0) return {{}, split.error};
   // The names as given, when they all exist, are the exact matches that
   // every component prefers: one stat, no directory read.
-  std::string exact = split.root;
-  for (const std::string& part : split.parts) exact = JoinHost(exact, part);
+  std::string exact = ExactPath(split);
   if (HostExists(exact)) return {exact, 0};
   if (split.parts.empty()) return {{}, dos_error::kPathNotFound};
   std::string host = split.root;
@@ -116,6 +121,12 @@ bool IsDosNameChar(unsigned char c) {
 }
 
 HostPath ResolveExisting(std::string_view dosPath) { return Resolve(dosPath, false); }
+
+HostPath ExactHostPath(std::string_view dosPath) {
+  SplitPath split = Split(dosPath);
+  if (split.error != 0) return {{}, split.error};
+  return {ExactPath(split), 0};
+}
 
 HostPath ResolveForCreate(std::string_view dosPath) { return Resolve(dosPath, true); }
 

@@ -25,6 +25,10 @@ struct HostPath {
 
 /// Host path of an existing file or directory.
 HostPath ResolveExisting(std::string_view dosPath);
+/// The host path the DOS path names with every name as written, found
+/// without looking at the disk: the match ResolveExisting prefers, when it
+/// exists.
+HostPath ExactHostPath(std::string_view dosPath);
 
 /// Host path for a file to create: the directories must exist; the last
 /// component is an existing name of any case, or the name as formed.

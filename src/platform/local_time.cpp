@@ -3,12 +3,21 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zet {
 
+LocalZoneState localZone;
+
 std::tm LocalTimeOf(std::int64_t unixSeconds) {
   // localtime_r need not look at TZ again; tzset makes a changed TZ count.
-  ::tzset();
+  // It reads the zone afresh (a look at /etc/localtime) every time, so it
+  // runs only when TZ is not what it was at its last run.
+  const char* tz = std::getenv("TZ");
+  if (!localZone.set || localZone.tzSet != (tz != nullptr) || (tz != nullptr && localZone.tz != tz)) {
+    ::tzset();
+    localZone = {true, tz != nullptr, tz != nullptr ? tz : ""};
+  }
   std::time_t seconds = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
   ::localtime_r(&seconds, &local);

@@ -2,10 +2,20 @@
 // Local time as the C library computes it, TZ honoured.
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "platform/dos_file.h"
 
 namespace zet {
+
+/// The TZ value the C library last read its zone for.
+struct LocalZoneState {
+  bool set = false;    ///< the zone was read at all
+  bool tzSet = false;  ///< TZ was set then
+  std::string tz;
+  void Reset() { *this = LocalZoneState{}; }
+};
+extern LocalZoneState localZone;
 
 std::tm LocalTimeOf(std::int64_t unixSeconds);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <experimental/simd>
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
@@ -16,12 +17,19 @@ inline constexpr std::size_t kBufferSize = 64 * 1024;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr char kCtrlZ = 0x1A;
 
-/// The first CR or LF in [begin, end), or end.
+/// The first CR or LF in [begin, end), or end: a block of bytes compared
+/// at once, as the line end of a FILES.LST line is looked for per line.
 const char* LineEnd(const char* begin, const char* end) {
-  const char* stop = end;
-  for (int c : {int{'\n'}, int{'\r'}})
-    if (const void* found = std::memchr(begin, c, stop - begin)) stop = static_cast<const char*>(found);
-  return stop;
+  using Block = std::experimental::native_simd<char>;
+  constexpr auto kBlock = static_cast<std::ptrdiff_t>(Block::size());
+  const char* p = begin;
+  for (; end - p >= kBlock; p += kBlock) {
+    Block bytes(p, std::experimental::element_aligned);
+    auto ends = bytes == '\r' || bytes == '\n';
+    if (std::experimental::any_of(ends)) return p + std::experimental::find_first_set(ends);
+  }
+  while (p != end && *p != '\r' && *p != '\n') ++p;
+  return p;
 }
 }  // namespace
 

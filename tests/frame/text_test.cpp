@@ -55,6 +55,11 @@ TEST(WholeNumbers, OnlyAWholeNumberReads) {
       {"45", true, 45},   {"  700", true, 700}, {"-5", true, -5},    {"0", true, 0},
       {"", false, 0},     {"TEN", false, 0},    {"10A", false, 0},   {"1,200", false, 0},
       {"12 ", false, 0},  {"99999999999", false, 0},
+      // The ends of the 32-bit range, a sign alone, and leading zeros past
+      // what a machine word could hold without them.
+      {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0},
+      {"+", false, 0},     {" -0", true, 0},     {"+12", true, 12},
+      {"0000000000000000000000042", true, 42},   {"99999999999999999999", false, 0},
   };
   for (const Case& c : cases) {
     std::int32_t value = 0;
