@@ -26,15 +26,15 @@ std::string WithoutDrive(std::string_view location) {
 // file system serves the link; a board whose host names are lower case gets
 // the links it always had. Without PATH2FIL the link is a file:// URL a
 // browser on this host opens.
-std::string FileLink(const std::string& location) {
+std::string FileLink(const AreaFile& file) {
   const ListSettings& s = listMaker.settings;
-  if (s.Path2Fil.empty()) return FileUrl(ResolveExisting(location).path);
-  return ToUrlPath(s.Path2Fil) + ToUrlSlashes(WithoutDrive(HostSpelling(location)));
+  if (s.Path2Fil.empty()) return FileUrl(file.hostPath);
+  return ToUrlPath(s.Path2Fil) + ToUrlSlashes(WithoutDrive(file.spelling));
 }
 
 }  // namespace
 
-std::optional<std::string> FindListedFile(const AreaFiles& files, std::string_view name) {
+std::optional<AreaFile> FindListedFile(const AreaFiles& files, std::string_view name) {
   // Only a plain 8.3 name can be a file of the area: a wildcard or a path in
   // the name column must not find, and link to, some other file.
   if (!IsDos83Name(name)) return std::nullopt;
@@ -48,7 +48,7 @@ void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& fi
     out += "</TD>";
     return;
   }
-  std::optional<std::string> location = FindListedFile(files, name);
+  std::optional<AreaFile> location = FindListedFile(files, name);
   if (!location) {
     AppendHtmlText(out, name);
     out += "<BR>File Not found in path</TD>";

@@ -10,7 +10,7 @@ namespace zet {
 
 /// The area's Path, then its ten extra directories, each + "\" + name; the
 /// last directory holding the file gives its location.
-std::optional<std::string> FindListedFile(const AreaFiles& files, std::string_view name);
+std::optional<AreaFile> FindListedFile(const AreaFiles& files, std::string_view name);
 /// The file cell at the end of `out`: the name, or with FORSYSOP a link to
 /// the file on disk, looked up in `files`.
 void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files);

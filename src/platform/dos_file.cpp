@@ -71,7 +71,7 @@ FileFacts StatFile(std::string_view dosPath) { return services.files->stat(dosPa
 
 std::vector<FoundFile> FindFiles(std::string_view dosPattern) { return services.files->find(dosPattern); }
 
-std::vector<std::string> FindFileNames(std::string_view dosPattern) { return services.files->findNames(dosPattern); }
+std::vector<FoundName> FindFileNames(std::string_view dosPattern) { return services.files->findNames(dosPattern); }
 
 std::string DosDirectoryPart(std::string_view dosPath) {
   std::size_t end = dosPath.find_last_of("\\/:");

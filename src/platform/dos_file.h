@@ -160,11 +160,16 @@ bool SameFile(std::string_view dosA, std::string_view dosB);
 /// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order;
 /// nothing when the directory is missing.
 std::vector<FoundFile> FindFiles(std::string_view dosPattern);
+/// A name a search finds, and the file's name as the host spells it.
+struct FoundName {
+  std::string name;  ///< upper-cased 8.3 name
+  std::string hostName;
+};
 /// The names alone of the same search, from the directory entries without
 /// looking up each file's size and time; the directory is read afresh and
 /// its listing not kept, so that walking a thousand large directories keeps
 /// no more than one.
-std::vector<std::string> FindFileNames(std::string_view dosPattern);
+std::vector<FoundName> FindFileNames(std::string_view dosPattern);
 
 /// True for an existing directory whose names can be read.
 bool DirectoryReadable(std::string_view dosDirectory);

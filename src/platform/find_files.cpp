@@ -86,7 +86,7 @@ std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
   return hidden;
 }
 
-std::vector<std::string> HostFindNamesDos(std::string_view dosPattern) {
+std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern) {
   std::string_view pattern = TrimDosPath(dosPattern);
   std::string directory = DosDirectoryPart(pattern);
   HostPath dir = DirectoryOf(directory);
@@ -105,7 +105,7 @@ std::vector<std::string> HostFindNamesDos(std::string_view dosPattern) {
             [](const Candidate& a, const Candidate& b) { return a.upper < b.upper; });
   // Of names that differ only by case the one a search sees decides, as in
   // HostFindDos.
-  std::vector<std::string> found;
+  std::vector<FoundName> found;
   for (auto first = candidates.begin(); first != candidates.end();) {
     auto last = std::find_if(first, candidates.end(), [&](const Candidate& c) { return c.upper != first->upper; });
     auto seen = first;
@@ -115,7 +115,7 @@ std::vector<std::string> HostFindNamesDos(std::string_view dosPattern) {
       const std::string& picked = PickTwin(twins, first->upper);
       seen = std::find_if(first, last, [&](const Candidate& c) { return c.name == picked; });
     }
-    if (IsPlainEntry(dir.path, *seen)) found.push_back(std::move(seen->upper));
+    if (IsPlainEntry(dir.path, *seen)) found.push_back({std::move(seen->upper), std::move(seen->name)});
     first = last;
   }
   return found;

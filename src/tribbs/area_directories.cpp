@@ -3,6 +3,8 @@
 #include "frame/text.h"
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
+#include "platform/dos_path.h"
+#include "platform/host_file.h"
 
 namespace zet {
 
@@ -37,16 +39,24 @@ AreaFiles ReadAreaFiles(const CurrentArea& area) {
   AreaFiles files;
   files.directories = AreaDirectories(area);
   for (const std::string& directory : files.directories) {
-    std::vector<std::string> names = FindFileNames(InDirectory(directory, "*.*"));
-    files.names.emplace_back(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+    HostPath host = ResolveExisting(directory);
+    files.hostPaths.push_back(host.error == 0 ? host.path : std::string());
+    files.spellings.push_back(HostSpelling(directory));
+    std::unordered_map<std::string, std::string>& names = files.names.emplace_back();
+    for (FoundName& found : FindFileNames(InDirectory(directory, "*.*")))
+      names.emplace(std::move(found.name), std::move(found.hostName));
   }
   return files;
 }
 
-std::optional<std::string> FindInAreaFiles(const AreaFiles& files, std::string_view name) {
+std::optional<AreaFile> FindInAreaFiles(const AreaFiles& files, std::string_view name) {
   std::string upper = DosUpper(name);
-  for (std::size_t i = files.directories.size(); i-- > 0;)
-    if (files.names[i].contains(upper)) return InDirectory(files.directories[i], name);
+  for (std::size_t i = files.directories.size(); i-- > 0;) {
+    auto found = files.names[i].find(upper);
+    if (found == files.names[i].end()) continue;
+    return AreaFile{InDirectory(files.directories[i], name), InDirectory(files.spellings[i], found->second),
+                    JoinHost(files.hostPaths[i], found->second)};
+  }
   return std::nullopt;
 }
 

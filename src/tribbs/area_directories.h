@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "tribbs/board_data.h"
@@ -23,18 +23,29 @@ std::string InDirectory(std::string_view directory, std::string_view name);
 std::optional<std::string> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
                                                  bool (*exists)(std::string_view location));
 /// The plain files of an area's directories, each directory read once: a
-/// thousand names looked up cost a thousand set lookups, not a thousand
+/// thousand names looked up cost a thousand map lookups, not a thousand
 /// path resolutions.
 struct AreaFiles {
   std::vector<std::string> directories;  ///< AreaDirectories
-  /// Per directory, the upper-cased 8.3 names a search finds there.
-  std::vector<std::unordered_set<std::string>> names;
+  /// Per directory: its host path, and its DOS path with each name as the
+  /// host spells it (HostSpelling); empty when it does not exist.
+  std::vector<std::string> hostPaths, spellings;
+  /// Per directory, the host name of each upper-cased 8.3 name a search
+  /// finds there.
+  std::vector<std::unordered_map<std::string, std::string>> names;
 };
 AreaFiles ReadAreaFiles(const CurrentArea& area);
+
+/// Where a listed name lies.
+struct AreaFile {
+  std::string location;  ///< the directory and the name as given
+  std::string spelling;  ///< the same as the host spells it
+  std::string hostPath;
+  bool operator==(const AreaFile&) const = default;
+};
 /// The name in each of the area's directories in turn; the last one that
 /// holds it is where the file lies, so a file kept in several directories
-/// is taken from the last of them. The location is that directory and the
-/// name as given.
-std::optional<std::string> FindInAreaFiles(const AreaFiles& files, std::string_view name);
+/// is taken from the last of them.
+std::optional<AreaFile> FindInAreaFiles(const AreaFiles& files, std::string_view name);
 
 }  // namespace zet

@@ -30,7 +30,9 @@ class FindFilesTest : public ::testing::Test {
   std::vector<std::string> NamesFound(const std::string& pattern) {
     std::vector<std::string> names;
     for (const FoundFile& found : FindFiles(pattern)) names.push_back(found.name);
-    EXPECT_EQ(FindFileNames(pattern), names) << pattern;
+    std::vector<std::string> alone;
+    for (const FoundName& found : FindFileNames(pattern)) alone.push_back(found.name);
+    EXPECT_EQ(alone, names) << pattern;
     return names;
   }
 
@@ -81,6 +83,10 @@ TEST_F(FindFilesTest, OfCaseTwinsTheUpperCaseOneIsSeen) {
   EXPECT_EQ(found[0].size, 5);  // "Desc.Txt" comes first in byte order
   EXPECT_EQ(found[1].name, "FILE_ID.DIZ");
   EXPECT_EQ(found[1].size, 10);
+  std::vector<FoundName> names = FindFileNames("C:\\TWINS\\*.*");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].hostName, "Desc.Txt");
+  EXPECT_EQ(names[1].hostName, "FILE_ID.DIZ");
 }
 
 TEST_F(FindFilesTest, LinksAreSeenAsWhatTheyNameAndATwinThatIsNoFileHidesTheName) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/environment.h"
@@ -54,34 +54,43 @@ TEST(AreaDirectoriesTest, TheLastDirectoryHoldingTheNameWins) {
 }
 
 TEST(AreaDirectoriesTest, AreaFilesGiveTheLastDirectoryHoldingTheName) {
-  using Names = std::unordered_set<std::string>;
+  using Names = std::unordered_map<std::string, std::string>;
   struct Case {
     std::vector<Names> names;  ///< of C:\FILES\, D:\CD\ and E:\MORE
-    std::optional<std::string> found;
+    std::optional<AreaFile> found;
   } cases[] = {
       {{{}, {}, {}}, std::nullopt},
-      {{{"A.ZIP"}, {}, {}}, "C:\\FILES\\a.zip"},
-      {{{"A.ZIP"}, {"A.ZIP"}, {}}, "D:\\CD\\a.zip"},
-      {{{"A.ZIP"}, {"A.ZIP"}, {"A.ZIP"}}, "E:\\MORE\\a.zip"},
-      {{{"B.ZIP"}, {"A.ZIP"}, {}}, "D:\\CD\\a.zip"},
+      {{{{"A.ZIP", "a.Zip"}}, {}, {}}, AreaFile{"C:\\FILES\\a.zip", "C:\\files\\a.Zip", "/c/files/a.Zip"}},
+      {{{{"A.ZIP", "a.Zip"}}, {{"A.ZIP", "A.ZIP"}}, {}}, AreaFile{"D:\\CD\\a.zip", "D:\\CD\\A.ZIP", "/d/CD/A.ZIP"}},
+      {{{{"A.ZIP", "a.Zip"}}, {{"A.ZIP", "A.ZIP"}}, {{"A.ZIP", "a.zip"}}},
+       AreaFile{"E:\\MORE\\a.zip", "E:\\more\\a.zip", "/e/more/a.zip"}},
+      {{{{"B.ZIP", "B.ZIP"}}, {{"A.ZIP", "A.ZIP"}}, {}}, AreaFile{"D:\\CD\\a.zip", "D:\\CD\\A.ZIP", "/d/CD/A.ZIP"}},
   };
   for (const Case& c : cases) {
-    AreaFiles files{{"C:\\FILES\\", "D:\\CD\\", "E:\\MORE"}, c.names};
+    AreaFiles files{{"C:\\FILES\\", "D:\\CD\\", "E:\\MORE"},
+                    {"/c/files", "/d/CD", "/e/more"},
+                    {"C:\\files\\", "D:\\CD\\", "E:\\more"},
+                    c.names};
     EXPECT_EQ(FindInAreaFiles(files, "a.zip"), c.found) << "the name as listed, found in any case";
   }
 }
 
-TEST(AreaDirectoriesTest, EachDirectoryIsReadOnceForItsPlainFiles) {
+TEST(AreaDirectoriesTest, EachDirectoryIsReadOnceForItsPlainFilesAsTheHostSpellsThem) {
   test::TempDir dir;
   SetEnvironment("ZETFL_DRIVE_C", dir.path().string());
-  fs::create_directories(dir / "FILES" / "SUB.ZIP");
-  test::WriteBytes(dir / "FILES" / "one.zip", "1");
+  fs::create_directories(dir / "files" / "SUB.ZIP");
+  test::WriteBytes(dir / "files" / "one.zip", "1");
   fs::create_directories(dir / "MORE");
   test::WriteBytes(dir / "MORE" / "TWO.ZIP", "2");
   AreaFiles files = ReadAreaFiles(AreaWith("C:\\FILES\\", {"C:\\NOWHERE\\", "C:\\MORE"}));
+  std::optional<AreaFile> one = FindInAreaFiles(files, "ONE.ZIP");
   SetEnvironment("ZETFL_DRIVE_C", "");
+  using Names = std::unordered_map<std::string, std::string>;
   EXPECT_EQ(files.directories, (std::vector<std::string>{"C:\\FILES\\", "C:\\NOWHERE\\", "C:\\MORE"}));
-  EXPECT_EQ(files.names, (std::vector<std::unordered_set<std::string>>{{"ONE.ZIP"}, {}, {"TWO.ZIP"}}));
+  EXPECT_EQ(files.spellings, (std::vector<std::string>{"C:\\files\\", "", "C:\\MORE"}));
+  EXPECT_EQ(files.names, (std::vector<Names>{{{"ONE.ZIP", "one.zip"}}, {}, {{"TWO.ZIP", "TWO.ZIP"}}}));
+  ASSERT_TRUE(one.has_value());
+  EXPECT_EQ(*one, (AreaFile{"C:\\FILES\\ONE.ZIP", "C:\\files\\one.zip", (dir / "files" / "one.zip").string()}));
 }
 
 }  // namespace
