@@ -28,7 +28,7 @@ void FileListState::Reset() {
   settings = {};
   counts = {};
   areaNumber = 0;
-  listCreated = false;
+  listCreated = leftAlone = false;
   listedNames.clear();
   reportedHidden.clear();
   dryRunList.reset();
@@ -55,7 +55,7 @@ void SortArea(std::int32_t n) {
   rows.StatusRow = WhereY();
   const std::string& listPath = board.area.ListPath;
   const std::optional<std::vector<std::string>>& rebuilt = fileList.dryRunList;
-  if (!HasDrive(listPath) || !(rebuilt || FileExists(listPath))) return;
+  if (fileList.leftAlone || !HasDrive(listPath) || !(rebuilt || FileExists(listPath))) return;
   SortOutcome outcome = SortOutcomeInArea(listPath, static_cast<std::int16_t>(board.area.SortType));
   LogLine("  + Sorting " + StripBlanks(listPath));
   if (outcome == SortOutcome::Sorted) LogLine("    - Done !" + NotDone());

@@ -34,6 +34,7 @@ struct FileListState {
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
   bool listCreated = false;     ///< the area's list was missing and made empty
+  bool leftAlone = false;       ///< none of the area's directories can be read
   TextOut newList;              ///< the list being rebuilt
   std::unordered_set<std::string> listedNames;  ///< entry names of newList
   std::set<std::string> reportedHidden;         ///< host files already reported

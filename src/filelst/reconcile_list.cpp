@@ -138,13 +138,14 @@ std::optional<std::string> FindOnDisk(std::string_view name) {
 
 void ReconcileList() {
   fileList.counts = {};
-  fileList.listCreated = false;
+  fileList.listCreated = fileList.leftAlone = false;
   fileList.dryRunList.reset();
   StatusLine();
   StartListRow();
   const std::string& listPath = board.area.ListPath;
   if (fileList.settings.SortOnly || listPath.find(':') == std::string::npos) return;
   if (!AnyDirectoryReadable()) {
+    fileList.leftAlone = true;
     LogLine("  ! No directory of the area can be read : " + StripBlanks(listPath) + " left alone");
     return;
   }

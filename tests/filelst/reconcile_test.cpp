@@ -231,9 +231,11 @@ area CD-ROM not mounted
   cdrom
   file DISC.ZIP 10 01-02-97 On the disc
     missing
+  file ALPHA.ZIP 10 01-03-97 Out of order
+    missing
 )");
   const std::string before = ReadBytes(OnC("LISTS/CD.LST"));
-  RunWith({"MODLST=Y", "AREA=1"});
+  RunWith({"MODLST=Y", "SORTLST=Y", "AREA=1"});
   EXPECT_EQ(ReadBytes(OnC("LISTS/CD.LST")), before);
   EXPECT_FALSE(fs::exists(OnC("LISTS/CD.BAK")));
   EXPECT_EQ(LoggedWith("  ! "), std::vector<std::string>{
