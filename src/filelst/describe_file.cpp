@@ -4,7 +4,6 @@
 #include "archive/find_program.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
-#include "frame/run_log.h"
 #include "frame/text.h"
 #include "platform/dos_file.h"
 
@@ -50,11 +49,9 @@ void ExtractDescription(std::string_view path) {
   for (const Extractor& extractor : kExtractors) {
     if (extension != extractor.extension) continue;
     TextOut& batch = StartBatch();
+    // An archiver that is not there is passed over: the fixed texts say enough.
     std::string program = FindProgram(extractor.program);
-    if (program.empty()) {
-      LogLine("  " + std::string(extractor.program) + " not found in path");
-      return;
-    }
+    if (program.empty()) return;
     batch.WriteLine(program + std::string(extractor.options) + std::string(path) + " " +
                     std::string(kDescriptionFile));
     RunBatch();

@@ -77,7 +77,7 @@ TEST_F(DescribeFileTest, ArchivesOfEveryKindGiveTheirDescriptions) {
                             Entry("H.ZIP", fixed)})
     expected.insert(expected.end(), lines.begin(), lines.end());
   EXPECT_EQ(Lines("UP/FILES.LST"), expected);
-  EXPECT_TRUE(Logged("  UUC.EXE not found in path"));
+  EXPECT_TRUE(LoggedWith("  UUC.EXE").empty());  // a missing extractor is passed over without a word
   EXPECT_EQ(LoggedWith("  Error While compressing").size(), 2u);  // B.ZIP has none, H.ZIP's is refused
   EXPECT_FALSE(fs::exists(dir_ / "zetcomp.bat"));
 }
