@@ -31,8 +31,8 @@ void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& wind
   std::string framed;
   ListReader reader(list, LeadingLines::Skip);
   ListEntry entry;
-  while (reader.Next(entry)) {
-    if (style.newOnly && !IsNewEntry(entry.line, window)) continue;
+  auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, window); };
+  while (reader.NextWanted(entry, listed)) {
     if (tally.files == 0) WriteAreaHeader();
     ++tally.files;
     tally.bytes += EntrySize(entry.line);

@@ -1,5 +1,8 @@
 #include "lists/files_lst.h"
 
+#include <bit>
+#include <cstring>
+
 #include "frame/text.h"
 #include "lists/list_settings.h"
 
@@ -27,13 +30,36 @@ bool DateField(std::string_view field, int& value) {
   return read;
 }
 
+/// A size field as a whole number, 0 when it is none. The usual one, blanks
+/// and then one to eight digits to its end, is converted eight bytes at a
+/// time: the blanks count as leading zeros once the digits are checked.
+std::int32_t SizeField(std::string_view field) {
+  std::size_t blanks = 0;
+  while (blanks < field.size() && field[blanks] == ' ') ++blanks;
+  std::size_t digits = field.size() - blanks;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (field.size() >= 8 && digits >= 1 && digits <= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, field.data() + field.size() - 8, 8);
+      std::uint64_t t = word ^ 0x3030303030303030;
+      std::uint64_t notDigit = (((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | t) & 0x8080808080808080;
+      if ((notDigit & (~std::uint64_t{0} << (8 * (8 - digits)))) == 0) {
+        std::uint64_t v = (word & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+        v = (v & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+        return static_cast<std::int32_t>((v & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
+      }
+    }
+  }
+  return NumberOrZero(field);
+}
+
 }  // namespace
 
 bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 
 std::int32_t EntrySize(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
-  return NumberOrZero(Columns(line, columns.sizeFirst, columns.sizeWidth));
+  return SizeField(Columns(line, columns.sizeFirst, columns.sizeWidth));
 }
 
 ListDate EntryDate(std::string_view line) {
@@ -81,13 +107,8 @@ bool ListReader::TakeLine() {
   return list_.NextLine(waiting_);
 }
 
-bool ListReader::Next(ListEntry& entry) {
-  if (!TakeLine()) return false;
-  if (!entrySeen_ && leading_ == LeadingLines::Skip)
-    while (IsContinuationLine(waiting_))
-      if (!TakeLine()) return false;
-  entrySeen_ = true;
-  entry.line.assign(waiting_);
+void ListReader::TakeEntry(ListEntry& entry, std::string_view line) {
+  entry.line.assign(line);
   entry.ClearContinuation();
   while (list_.NextLine(waiting_)) {
     if (!IsContinuationLine(waiting_)) {
@@ -96,7 +117,6 @@ bool ListReader::Next(ListEntry& entry) {
     }
     entry.AddContinuation().assign(waiting_);
   }
-  return true;
 }
 
 bool ListReader::NextEntryLine(std::string_view& line) {

@@ -72,13 +72,29 @@ class ListReader {
  public:
   ListReader(TextIn& list, LeadingLines leading) : list_(list), leading_(leading) {}
   /// The next entry into `entry`; false at the end of the list.
-  bool Next(ListEntry& entry);
+  bool Next(ListEntry& entry) {
+    return NextWanted(entry, [](std::string_view) { return true; });
+  }
+  /// The next entry whose entry line `wanted` accepts; the others and their
+  /// continuation lines are passed over without being copied.
+  template <class Wanted>
+  bool NextWanted(ListEntry& entry, Wanted wanted) {
+    std::string_view line;
+    while (NextEntryLine(line))
+      if (wanted(line)) {
+        TakeEntry(entry, line);
+        return true;
+      }
+    return false;
+  }
   /// The next entry line alone, its continuation lines passed over unread
   /// by the caller: for readers that only count. Valid until the next call.
   bool NextEntryLine(std::string_view& line);
 
  private:
   bool TakeLine();
+  /// The entry line and the continuation lines that follow it.
+  void TakeEntry(ListEntry& entry, std::string_view line);
 
   TextIn& list_;
   LeadingLines leading_;

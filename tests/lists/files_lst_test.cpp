@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "frame/text.h"
 
 #include "lists/list_settings.h"
 #include "platform/environment.h"
@@ -43,6 +46,27 @@ TEST(ListColumnsTest, EachEditionReadsSizeAndDateFromItsOwnColumns) {
   EXPECT_EQ(listProgram.Columns, kFullListColumns);
   EXPECT_EQ(kFullListColumns, (ListColumns{13, 9, 23, 26, 29}));
   EXPECT_EQ(kCompactListColumns, (ListColumns{14, 9, 25, 28, 31}));
+}
+
+TEST(ListColumnsTest, SizeFieldsReadAsWholeNumbersWhateverTheyHold) {
+  // The fields a list may hold, and every mix of digits, blanks and other
+  // bytes in nine columns drawn at random: each reads as the whole-number
+  // rule reads it.
+  std::vector<std::string> fields = {"  2198090", "        1", "123456789", " 12345678", "       00",
+                                     "  12 3456", "  123456 ", "   -12345", "  +123456", "         ", "\xff" "12345678",
+                                     "12345678 ", "  1,20000", "\xff\xff" "1234567", "   1234", ""};
+  std::mt19937 random(15);
+  const std::string bytes = "0123456789 -+,x\x80\xba/:";
+  for (int k = 0; k < 20000; ++k) {
+    std::string field(9, ' ');
+    for (std::size_t i = random() % 10; i < 9; ++i) field[i] = bytes[random() % bytes.size()];
+    fields.push_back(field);
+  }
+  for (const std::string& field : fields) {
+    // in a whole entry line, and as the end of a line cut short
+    for (const std::string& line : {std::string(12, 'N') + field + " 12-25-97 x", std::string(12, 'N') + field})
+      ASSERT_EQ(EntrySize(line), NumberOrZero(std::string_view(line).substr(12, 9))) << "[" << line << "]";
+  }
 }
 
 using Lines = std::vector<std::string>;
