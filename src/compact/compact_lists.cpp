@@ -66,10 +66,19 @@ void CompleteCompactList(const CompactListCommand& command) {
   RedrawCommandScreen();
 }
 
+// What a section starts afresh: no list opened yet, no area, no counts.
+void StartSectionState() {
+  listMaker.ListOpened = listMaker.FirstAreaDone = listMaker.AreaRowShown = false;
+  listMaker.counters = {};
+}
+
 void OnListFile(const CompactListCommand& command, const std::string& value) {
   // A second list in one section: the first is finished first, so that the
-  // areas after this line do not end up in it.
-  if (listMaker.ListOpened) CompleteCompactList(command);
+  // areas after this line do not end up in it, and the second counts its own.
+  if (listMaker.ListOpened) {
+    CompleteCompactList(command);
+    StartSectionState();
+  }
   Settings().ListFile = value;
   StatusMessage(std::string("■ Making list : "_cp) + value);
   LogLine(std::string(" ■ Making list : "_cp) + value);
@@ -116,10 +125,7 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
   // Private areas are listed unless a PRIVATE line says otherwise.
   Settings().Private.assign(1, 'Y');
   SectionHooks hooks;
-  hooks.startSection = [] {
-    listMaker.ListOpened = listMaker.FirstAreaDone = listMaker.AreaRowShown = false;
-    listMaker.counters = {};
-  };
+  hooks.startSection = StartSectionState;
   hooks.onLine = [&command] { ActOnLine(command); };
   hooks.endSection = [&command] {
     listMaker.FirstAreaDone = false;

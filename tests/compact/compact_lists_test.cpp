@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boardfixture/list_date.h"
@@ -259,6 +260,23 @@ TEST_F(CompactLists, LinesOutOfOrderEndTheRunByTheRunTimeErrorConvention) {
     EXPECT_TRUE(Logged(c.logged)) << c.section;
     EXPECT_TRUE(Logged("  ! Run-time error 103 (file not open)")) << c.section;
     EXPECT_FALSE(fs::exists(C("LISTS/ALL.TXT")));
+  }
+}
+
+TEST_F(CompactLists, ASecondListFileInOneSectionFinishesTheFirstList) {
+  Board(FourAreas());
+  Config("[MKLIST]\r\nLISTFILE=C:\\LISTS\\ONE.TXT\r\nADDFILE=\r\nAREA=1\r\n"
+         "LISTFILE=C:\\LISTS\\TWO.TXT\r\nADDFILE=\r\nAREA=2\r\n");
+  ASSERT_EQ(Run({"MKLIST"}).code, 0);
+  for (const auto& [list, area, other] : {std::tuple{"ONE.TXT", "Utilities", "Empty Area"},
+                                          std::tuple{"TWO.TXT", "Empty Area", "Utilities"}}) {
+    std::vector<std::string> lines = ReadCrLfLines(C(std::string("LISTS/") + list));
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines.back(), S("╚════════════════════════════════════════════════════════════════════════════╝"_cp));
+    EXPECT_EQ(lines[lines.size() - 5], S("║"_cp) + Centre("1 Files Areas Listed", 76) + S("║"_cp)) << list;
+    std::string text = ReadBytes(C(std::string("LISTS/") + list));
+    EXPECT_NE(text.find(area), std::string::npos) << list;
+    EXPECT_EQ(text.find(other), std::string::npos) << list;
   }
 }
 
