@@ -30,7 +30,7 @@ bool Dispatch(std::string_view word) {
 void ShowHelp(const Command&) {
   SelectFullScreen();
   ClrScr();
-  ShowUsage();
+  ShowUsage(run.OptionWord + " shows the usage text");
 }
 
 void RunAll(const Command&) {

@@ -18,7 +18,9 @@
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
+#include "platform/dos_path.h"
 #include "platform/environment.h"
+#include "platform/file_failure.h"
 #include "platform/output_target.h"
 #include "platform/run_lock.h"
 #include "platform/standard_streams.h"
@@ -59,7 +61,8 @@ void CheckConfigurationFile() {
   std::string message = "Config File : " + run.ConfigFileName + " Not Found";
   ConsoleWriteLn("###Error> " + message);
   LogLine(message);
-  ExitWithCode(2);
+  LogWhere(run.ConfigFileName);
+  ExitWithCode(2, "configuration file not found: " + DescribeDosPath(run.ConfigFileName));
 }
 
 void RunCommands() {
@@ -68,7 +71,7 @@ void RunCommands() {
       SelectFullScreen();
       ClrScr();
       ConsoleWriteLn("Unrecognize Option : " + run.OptionWord);
-      ShowUsage();
+      ShowUsage(run.OptionWord + " is no option word");
     }
     return;
   }
@@ -77,7 +80,7 @@ void RunCommands() {
     ClrScr();
     ConsoleWriteLn("No Option given on the Command Line,");
     ConsoleWriteLn(" and DEFAULT option not defined in " + run.ConfigFileName);
-    ShowUsage();
+    ShowUsage("no option word, and no DEFAULT in the [INIT] section of " + run.ConfigFileName);
   }
   RunDefaultCommands();
 }
@@ -92,7 +95,7 @@ void StartUp(const std::vector<std::string>& words) {
   ClearFullScreen();
   run.OptionWord = Word(words, 0);
   ServeWithoutConfiguration();
-  if (run.OptionWord.empty() && run.Program.optionRequired) ShowUsage();
+  if (run.OptionWord.empty() && run.Program.optionRequired) ShowUsage("no option word");
   if (!run.OptionWord.empty()) run.ConfigFileName = Word(words, 1);
   if (run.ConfigFileName.empty()) run.ConfigFileName = std::string(kDefaultConfigFile);
   run.TraceSwitch = Word(words, 2);
@@ -118,20 +121,36 @@ std::string_view ErrorMeaning(int code) {
   }
 }
 
-// One line on the console, and in the run log while it is still open, so
-// that an unattended run says why it stopped.
-void ReportRunTimeError(int code) {
-  std::string line = "Run-time error " + std::to_string(code) + " (" + std::string(ErrorMeaning(code)) + ")";
-  LogLine("  ! " + line);
+// The error line, the file it concerns and where that lies on the host, and
+// the configuration line being read, on a cleared screen and in the run log
+// while it is still open, so that an unattended run says why it stopped.
+// Gives back the line for standard error.
+std::string ReportRunTimeError(int code) {
+  std::vector<std::string> lines = {"Run-time error " + std::to_string(code) + " (" +
+                                    std::string(ErrorMeaning(code)) + ")"};
+  std::string why = lines.front();
+  if (lastFileFailure.error == code) {
+    std::string where = DescribeDosPath(lastFileFailure.dosPath);
+    lines.push_back(where);
+    why += ": " + where;
+  }
+  if (config.ConfigFile.IsOpen())
+    lines.push_back("while reading the config file line : " + config.ConfigKey + " = " + config.ConfigValue);
   SelectFullScreen();
-  ConsoleWriteLn("###Error> " + line);
+  ClrScr();
+  for (const std::string& line : lines) {
+    LogLine("  ! " + line);
+    ConsoleWriteLn("###Error> " + line);
+  }
+  return why;
 }
 
-void ReportStopSignal(int signal) {
+std::string ReportStopSignal(int signal) {
   std::string line = "Stopped by " + SignalName(signal);
   LogLine("  ! " + line);
   SelectFullScreen();
   ConsoleWriteLn("###Error> " + line);
+  return line;
 }
 
 // The port's own options answer on standard output, before any console,
@@ -178,20 +197,26 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& w
   TerminalStart();
   CatchStopSignals();
   int code = 0;
+  std::string why;
   try {
     StartUp(split.positional);
   } catch (const RunExit& exit) {
     code = exit.code;
-    if (exit.runTimeError) ReportRunTimeError(code);
-    if (exit.signal != 0) ReportStopSignal(exit.signal);
+    why = exit.runTimeError ? ReportRunTimeError(code) : exit.why;
+    if (exit.signal != 0) why = ReportStopSignal(exit.signal);
     AbandonUnfinishedOutputs();
   }
   try {
     CloseRunLog();
   } catch (const RunExit& exit) {
-    if (code == 0) code = exit.code;
+    if (code == 0) {
+      code = exit.code;
+      why = "cannot write the run log " + DescribeDosPath(kRunLogName);
+    }
   }
   TerminalFinish(console.screen);
+  // The one line a cron job mails: only failures write to standard error.
+  if (code != 0) WriteStandardError(run.ProgramName + ": " + (why.empty() ? "exit code " + std::to_string(code) : why) + "\n");
   return code;
 }
 

@@ -31,9 +31,9 @@ std::vector<std::string> UsageLines(const std::string& name) {
   };
 }
 
-void ShowUsage() {
+void ShowUsage(std::string why) {
   for (const std::string& line : run.Program.usageLines(run.ProgramName)) ConsoleWriteLn(line);
-  ExitWithCode(1);
+  ExitWithCode(1, std::move(why));
 }
 
 std::string HelpText(const std::string& name) {

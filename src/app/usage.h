@@ -12,7 +12,8 @@ std::string HelpText(const std::string& name);
 /// --help's notes on this port's options, drives and run log, naming the
 /// program's manual page.
 std::string PortNotes(std::string_view manPage);
-/// Writes the edition's usage text at the cursor and ends the run with exit code 1.
-[[noreturn]] void ShowUsage();
+/// Writes the edition's usage text at the cursor and ends the run with exit
+/// code 1; `why` is the line standard error gets.
+[[noreturn]] void ShowUsage(std::string why);
 
 }  // namespace zet

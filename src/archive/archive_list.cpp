@@ -47,6 +47,7 @@ const ArchiverKind* KindOf(std::string_view kind) {
 
 void ReportMissing(std::string_view setting, std::string_view name) {
   LogLine("  ! " + std::string(setting) + " " + std::string(name) + " Not found");
+  LogWhere(name);
 }
 
 void WriteCommandLines(TextOut& batch, const ArchiverKind& archiver, const std::string& exe,
@@ -102,6 +103,7 @@ void ArchiveList(const ArchiveJob& job) {
   std::string exe = FindProgram(archiver->program);
   if (exe.empty()) {
     LogLine("  " + std::string(archiver->program) + " not found in path");
+    LogLine("    " + SearchedForPrograms());
     return;
   }
   TextOut& batch = StartBatch();

@@ -28,6 +28,12 @@ std::string FrontEndFolder() {
   return !HostExists(besideProgram) && HostExists(installed) ? installed : besideProgram;
 }
 
+std::string SearchedForPrograms() {
+  std::string folder = FrontEndFolder();
+  return "looked in the current directory, along PATH and in the front-end folder " +
+         (folder.empty() ? std::string("(unknown: the program's own directory cannot be told)") : folder);
+}
+
 std::string FindProgram(std::string_view name) {
   if (!ExecutableIn("", name).empty()) return std::string(name);
   for (const std::string& directory : HostSearchPath())

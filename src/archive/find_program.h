@@ -11,6 +11,9 @@ namespace zet {
 /// case-insensitively; only files that may be executed count.
 std::string FindProgram(std::string_view name);
 
+/// Where FindProgram looks, for the line after a "not found in path".
+std::string SearchedForPrograms();
+
 /// The program's own front-end folder (host path): "frontends" beside its
 /// executable, or "lib/zetfl/frontends" beside the executable's "bin"
 /// directory when only that exists; empty when the system cannot tell where

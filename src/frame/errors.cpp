@@ -52,12 +52,12 @@ void ErrorReport(std::string_view name, std::string_view version, std::string_vi
 void FailWithCode(int code, std::string_view key, std::string_view value) {
   CloseRunLog();
   ErrorReport(run.Product.name, run.Product.version, key, value, code);
-  throw RunExit{code};
+  throw RunExit{code, false, 0, "not a number: " + std::string(key) + " = " + std::string(value)};
 }
 
-void ExitWithCode(int code) {
+void ExitWithCode(int code, std::string why) {
   CloseRunLog();
-  throw RunExit{code};
+  throw RunExit{code, false, 0, std::move(why)};
 }
 
 

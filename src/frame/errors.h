@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/run_exit.h"
@@ -11,7 +12,8 @@ namespace zet {
 [[noreturn]] void FailWithCode(int code, std::string_view key = {}, std::string_view value = {});
 void ErrorReport(std::string_view name, std::string_view version, std::string_view key,
                  std::string_view value, int code);
-/// Ends the run with `code` after the caller wrote its own messages.
-[[noreturn]] void ExitWithCode(int code);
+/// Ends the run with `code` after the caller wrote its own messages; `why`
+/// is the one line standard error gets.
+[[noreturn]] void ExitWithCode(int code, std::string why);
 
 }  // namespace zet

@@ -1,12 +1,12 @@
 #include "frame/run_log.h"
 
 #include "platform/dos_file.h"
+#include "platform/dos_path.h"
 #include "platform/run_exit.h"
 
 namespace zet {
 
 namespace {
-inline constexpr std::string_view kRunLogName = "ZETERROR.LOG";
 }
 
 struct RunLogState {
@@ -28,6 +28,8 @@ void LogLine(std::string_view text) {
 }
 
 void CloseRunLog() { runLog.file.Close(); }
+
+void LogWhere(std::string_view dosPath) { LogLine("    " + DescribeDosPath(dosPath)); }
 
 bool RunLogIsOpen() { return runLog.file.IsOpen(); }
 

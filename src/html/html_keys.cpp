@@ -35,6 +35,7 @@ void SetPageFile(std::string& setting, std::string_view key, std::string_view na
   if (name.empty() || FileExists(name)) return;
   LogLine(std::string(key) + " line of the Config file");
   LogLine("Included file : " + setting + " Not Found ...");
+  LogWhere(setting);
   setting.clear();
 }
 

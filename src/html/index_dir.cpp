@@ -33,6 +33,7 @@ std::string CopyNamed(std::string_view name, std::string_view targetName) {
   if (!FileExists(name)) {
     LogLine("  - Error : Action=" + config.ConfigKey + " option=" + config.ConfigValue);
     LogLine("    File " + std::string(name) + " Not Found");
+    LogWhere(name);
     return {};
   }
   std::string target = listProgram.Index + std::string(targetName);

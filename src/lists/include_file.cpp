@@ -7,6 +7,7 @@
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
+#include "platform/dos_path.h"
 
 namespace zet {
 
@@ -21,7 +22,8 @@ namespace {
     ConsoleWriteLn(line);
     LogLine(line);
   }
-  ExitWithCode(3);
+  LogWhere(name);
+  ExitWithCode(3, "included file not found: " + DescribeDosPath(name));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void OnAddFile(std::string_view value) {
   }
   LogLine("ADDFILE line of the Config file");
   LogLine("Included file : " + name + " Not Found ...");
+  LogWhere(name);
 }
 
 void OnMaxDesc(std::string_view value) {

@@ -12,6 +12,7 @@
 #include "lists/list_settings.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/dos_path.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -41,7 +42,8 @@ void ListCreationFailed(std::string_view listName) {
   ConsoleWriteLn();
   ConsoleWriteLn("Exiting whith error-level 1");
   LogLine("  ! Problem detected while creating list : " + std::string(listName));
-  ExitWithCode(1);
+  LogWhere(listName);
+  ExitWithCode(1, "cannot create the list " + DescribeDosPath(listName));
 }
 
 void StartContents() {

@@ -5,6 +5,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
+#include "platform/file_failure.h"
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@ namespace zet {
 
 struct BinaryIn::Impl {
   UniqueFd fd;
+  std::string dosPath;
   std::int64_t position = 0;
   bool deniedByLock = false;
 };
@@ -25,8 +27,9 @@ int BinaryIn::Open(std::string_view dosPath) {
   Close();
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
   impl_->deniedByLock = file.lockedByAnother;
+  impl_->dosPath = dosPath;
   if (file.error == 0) impl_->fd = std::move(file.fd);
-  return file.error;
+  return NoteFileResult(dosPath, file.error);
 }
 
 bool BinaryIn::DeniedByLock() const { return impl_->deniedByLock; }
@@ -36,7 +39,7 @@ bool BinaryIn::IsOpen() const { return impl_->fd.IsOpen(); }
 std::int64_t BinaryIn::Size() const {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
   struct stat facts {};
-  if (::fstat(impl_->fd.Get(), &facts) != 0) RunTimeError(dos_error::kReadFault);
+  if (::fstat(impl_->fd.Get(), &facts) != 0) TransferFailed(impl_->dosPath, dos_error::kReadFault);
   return facts.st_size;
 }
 
@@ -56,7 +59,7 @@ std::size_t BinaryIn::Read(void* buffer, std::size_t count) {
   while (done < count) {
     ssize_t got = ::pread(impl_->fd.Get(), bytes + done, count - done, impl_->position);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) RunTimeError(dos_error::kReadFault);
+    if (got < 0) TransferFailed(impl_->dosPath, dos_error::kReadFault);
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
     impl_->position += got;
@@ -71,6 +74,7 @@ void BinaryIn::Close() {
 
 struct BinaryOut::Impl {
   OutputTarget target;
+  std::string dosPath;
 };
 
 BinaryOut::BinaryOut() : impl_(std::make_unique<Impl>()) {}
@@ -78,7 +82,8 @@ BinaryOut::~BinaryOut() = default;
 
 int BinaryOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  return services.files->create(impl_->target, dosPath, mode);
+  impl_->dosPath = dosPath;
+  return NoteFileResult(dosPath, services.files->create(impl_->target, dosPath, mode));
 }
 
 bool BinaryOut::IsOpen() const { return impl_->target.IsOpen(); }
@@ -88,13 +93,13 @@ std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
   StopIfSignalled();
   if (!services.files->write(impl_->target.Fd(), buffer, count)) {
     impl_->target.Abandon();
-    RunTimeError(dos_error::kWriteFault);
+    TransferFailed(impl_->dosPath, dos_error::kWriteFault);
   }
   return count;
 }
 
 void BinaryOut::Close() {
-  if (!impl_->target.Commit()) RunTimeError(dos_error::kWriteFault);
+  if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault);
 }
 
 }  // namespace zet

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/directory_cache.h"
+#include "platform/file_failure.h"
 #include "platform/dos_name.h"
 #include "platform/dos_open.h"
 #include "platform/dos_path.h"
@@ -61,7 +62,7 @@ bool SameFile(std::string_view dosA, std::string_view dosB) {
   return a.error == 0 && b.error == 0 && SameHostEntry(a.path, b.path);
 }
 
-int EraseFile(std::string_view dosPath) { return services.files->erase(dosPath); }
+int EraseFile(std::string_view dosPath) { return NoteFileResult(dosPath, services.files->erase(dosPath)); }
 
 int RenameFile(std::string_view fromDos, std::string_view toDos) {
   return services.files->rename(fromDos, toDos);

@@ -130,6 +130,33 @@ HostPath ExactHostPath(std::string_view dosPath) {
 
 HostPath ResolveForCreate(std::string_view dosPath) { return Resolve(dosPath, true); }
 
+std::string DescribeDosPath(std::string_view dosPath) {
+  std::string dos(TrimDosPath(dosPath));
+  SplitPath split = Split(dos);
+  if (split.error != 0) {
+    if (dos.size() >= 2 && dos[1] == ':' && IsAsciiLetter(dos[0])) {
+      char drive = DosUpper(dos.substr(0, 1))[0];
+      return dos + ": drive " + drive + ": is not mapped: set ZETFL_DRIVE_" + drive;
+    }
+    return dos + ": the current directory is gone";
+  }
+  std::string host = split.root;
+  for (std::size_t i = 0; i < split.parts.size(); ++i) {
+    NameMatch match = MatchName(host, split.parts[i]);
+    if (match.error == 0 && match.hostName) {
+      host = JoinHost(host, *match.hostName);
+      continue;
+    }
+    std::string missing = JoinHost(host, split.parts[i]);
+    std::string wanted = missing;
+    for (std::size_t j = i + 1; j < split.parts.size(); ++j) wanted = JoinHost(wanted, split.parts[j]);
+    if (match.error == dos_error::kAccessDenied) return dos + " -> " + wanted + " (" + host + " may not be read)";
+    if (i + 1 < split.parts.size()) return dos + " -> " + wanted + " (no directory " + missing + ")";
+    return dos + " -> " + wanted + " (no such file)";
+  }
+  return dos + " -> " + host;
+}
+
 std::string HostSpelling(std::string_view dosPath) {
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return {};

@@ -40,6 +40,12 @@ HostPath ResolveForCreate(std::string_view dosPath);
 /// it does not exist. A path climbing with ".." is given back as written.
 std::string HostSpelling(std::string_view dosPath);
 
+/// For messages: the DOS path and the host path it leads to, with what is
+/// missing there ("C:\LISTS\A.TXT -> /srv/c/LISTS/A.TXT (no directory
+/// /srv/c/LISTS)"), or why it leads nowhere ("D:\A.TXT: drive D: is not
+/// mapped: set ZETFL_DRIVE_D").
+std::string DescribeDosPath(std::string_view dosPath);
+
 /// The DOS form of a host path: under the drive whose mapped directory is
 /// the longest prefix, else under Z:.
 std::string HostToDos(std::string_view hostPath);

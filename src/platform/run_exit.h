@@ -1,6 +1,8 @@
 #pragma once
 // The one way a run ends early: thrown wherever the run must stop, caught in
 // main, which closes the run log and prints the final screen.
+#include <string>
+
 namespace zet {
 
 struct RunExit {
@@ -10,6 +12,8 @@ struct RunExit {
   bool runTimeError = false;
   /// The stop signal that ended the run (the code is 128 + it), or 0.
   int signal = 0;
+  /// Why the run ended, in one line, for standard error.
+  std::string why{};
 };
 
 /// DOS error and I/O error numbers the run-time error convention reports.

@@ -7,6 +7,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
+#include "platform/file_failure.h"
 #include "platform/run_exit.h"
 #include "platform/stop_signals.h"
 
@@ -35,6 +36,7 @@ const char* LineEnd(const char* begin, const char* end) {
 
 struct TextIn::Impl {
   UniqueFd fd;
+  std::string dosPath;
   std::unique_ptr<char[]> buffer;
   std::size_t next = 0, filled = 0;
   std::int64_t bufferStart = 0;  ///< file offset of buffer[0]
@@ -56,7 +58,7 @@ struct TextIn::Impl {
     ssize_t got;
     do got = ::read(fd.Get(), buffer.get(), kBufferSize);
     while (got < 0 && errno == EINTR);
-    if (got < 0) RunTimeError(dos_error::kReadFault);
+    if (got < 0) TransferFailed(dosPath, dos_error::kReadFault);
     bufferStart += static_cast<std::int64_t>(filled);
     next = 0;
     filled = static_cast<std::size_t>(got);
@@ -115,8 +117,9 @@ TextIn::~TextIn() = default;
 int TextIn::Open(std::string_view dosPath) {
   Close();
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
-  if (file.error != 0) return file.error;
+  if (NoteFileResult(dosPath, file.error) != 0) return file.error;
   impl_->fd = std::move(file.fd);
+  impl_->dosPath = dosPath;
   if (!impl_->buffer) impl_->buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
   return 0;
 }

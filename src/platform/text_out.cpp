@@ -1,5 +1,6 @@
 #include "platform/dos_file.h"
 #include "platform/output_target.h"
+#include "platform/file_failure.h"
 #include "platform/run_exit.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"
@@ -12,6 +13,7 @@ inline constexpr std::size_t kFlushAt = 64 * 1024;
 
 struct TextOut::Impl {
   OutputTarget target;
+  std::string dosPath;
   std::string pending;
 
   void Flush() {
@@ -24,7 +26,7 @@ struct TextOut::Impl {
   [[noreturn]] void Fail() {
     target.Abandon();
     pending.clear();
-    RunTimeError(dos_error::kWriteFault);
+    TransferFailed(dosPath, dos_error::kWriteFault);
   }
 };
 
@@ -42,12 +44,14 @@ TextOut::~TextOut() {
 
 int TextOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  return services.files->create(impl_->target, dosPath, mode);
+  impl_->dosPath = dosPath;
+  return NoteFileResult(dosPath, services.files->create(impl_->target, dosPath, mode));
 }
 
 int TextOut::Append(std::string_view dosPath) {
   Close();
-  return impl_->target.Append(dosPath);
+  impl_->dosPath = dosPath;
+  return NoteFileResult(dosPath, impl_->target.Append(dosPath));
 }
 
 bool TextOut::IsOpen() const { return impl_->target.IsOpen(); }
@@ -74,7 +78,7 @@ void TextOut::Flush() {
 void TextOut::Close() {
   if (!IsOpen()) return;
   impl_->Flush();
-  if (!impl_->target.Commit()) RunTimeError(dos_error::kWriteFault);
+  if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault);
 }
 
 }  // namespace zet

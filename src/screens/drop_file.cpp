@@ -25,7 +25,8 @@ inline constexpr int kDropFileLines = 4;
   ConsoleWriteLn("Error reading : " + path);
   ConsoleWriteLn();
   ConsoleWriteLn("Exiting whith error-level 2");
-  ExitWithCode(2);
+  LogWhere(path);
+  ExitWithCode(2, "cannot read the drop file " + DescribeDosPath(path));
 }
 
 }  // namespace

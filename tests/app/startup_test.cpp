@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boardfixture/board_fixture.h"
+#include "frame/text.h"
 #include "platform/cp437.h"
 #include "support/e2e.h"
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
  protected:
   test::RunResult Run(const std::vector<std::string>& words) {
-    return test::RunBuilt("zetfl", words, dir_.path(), {{"ZETFL_DRIVE_C", (dir_ / "c").string()}});
+    return test::RunBuiltApart("zetfl", words, dir_.path(), {{"ZETFL_DRIVE_C", (dir_ / "c").string()}});
   }
   void Config(const std::string& text) { test::WriteBytes(dir_ / "ZETFL.CFG", text); }
   void Board(const std::string& extra = "") {
@@ -90,21 +91,26 @@ TEST_F(StartupTest, UsageForHelpWrongWordsAndNoWord) {
     test::RunResult r = Run({word});
     EXPECT_EQ(r.code, 1) << word;
     EXPECT_EQ(Lines(r.output), kUsage) << word;
+    EXPECT_EQ(r.errors, "zetfl: " + UpperCase(word) + " shows the usage text\n");
   }
   test::RunResult wrong = Run({"foo"});
   EXPECT_EQ(wrong.code, 1);
   EXPECT_EQ(Lines(wrong.output), WithUsage({"Unrecognize Option : FOO"}));
+  EXPECT_EQ(wrong.errors, "zetfl: FOO is no option word\n");
   test::RunResult none = Run({});
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(Lines(none.output), WithUsage({"No Option given on the Command Line,",
                                            " and DEFAULT option not defined in ZETFL.CFG"}));
+  EXPECT_EQ(none.errors, "zetfl: no option word, and no DEFAULT in the [INIT] section of ZETFL.CFG\n");
 }
 
 TEST_F(StartupTest, MissingConfigurationEndsWithCodeTwo) {
   test::RunResult r = Run({"HELP"});
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.output, "###Error> Config File : ZETFL.CFG Not Found\n");
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Config File : ZETFL.CFG Not Found"}));
+  std::string where = "ZETFL.CFG -> " + (dir_ / "ZETFL.CFG").string() + " (no such file)";
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Config File : ZETFL.CFG Not Found", "    " + where}));
+  EXPECT_EQ(r.errors, "zetfl: configuration file not found: " + where + "\n");
   test::RunResult named = Run({"ALL", "other.cfg"});
   EXPECT_EQ(named.output, "###Error> Config File : OTHER.CFG Not Found\n");
 }

@@ -91,16 +91,29 @@ TEST_F(ArchiveListTest, EachKindWritesItsLinesInOrder) {
   EXPECT_EQ(Reports().size(), 4u);  // one " ■ Archiving Files" per kind, nothing else
 }
 
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 TEST_F(ArchiveListTest, MissingOptionalFilesAreReportedByTheKindsThatUseThem) {
   const std::string diz = "C:\\LISTS\\NO.DIZ", add = "C:\\LISTS\\NO.TXT", cmt = "C:\\LISTS\\NO.CMT";
+  // Each report is followed by the host file it looked for.
+  auto missing = [&](const std::string& setting, const std::string& name, const std::string& host) {
+    return Lines{"  ! " + setting + " " + name + " Not found",
+                 "    " + name + " -> " + C("lists/" + host).string() + " (no such file)"};  // the host spells it lists
+  };
+  Lines noDiz = missing("Arcdiz", diz, "NO.DIZ"), noAdd = missing("Arcadd", add, "NO.TXT"),
+        noCmt = missing("Arccmt", cmt, "NO.CMT");
   struct Case {
     std::string kind;
     Lines reports;
   } cases[] = {
-      {"ZIP", {"  ! Arcdiz " + diz + " Not found", "  ! Arcadd " + add + " Not found", "  ! Arccmt " + cmt + " Not found"}},
-      {"ARJ", {"  ! Arcdiz " + diz + " Not found", "  ! Arcadd " + add + " Not found", "  ! Arccmt " + cmt + " Not found"}},
-      {"RAR", {"  ! Arcdiz " + diz + " Not found", "  ! Arcadd " + add + " Not found"}},
-      {"LHA", {"  ! Arcadd " + add + " Not found"}},
+      {"ZIP", Join({noDiz, noAdd, noCmt})},
+      {"ARJ", Join({noDiz, noAdd, noCmt})},
+      {"RAR", Join({noDiz, noAdd})},
+      {"LHA", noAdd},
   };
   for (const Case& c : cases) {
     OpenRunLog();
@@ -115,6 +128,8 @@ TEST_F(ArchiveListTest, ProgramOnNoSearchPathIsReportedAndNothingRuns) {
   Script(work() / "arj.exe", "exit 0");
   fs::permissions(work() / "arj.exe", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                   fs::perm_options::remove);  // a DOS program copied over: not runnable here
+  const std::string searched = "    looked in the current directory, along PATH and in the front-end folder " +
+                               FrontEndFolder();
   struct Case {
     std::string kind, report;
   } cases[] = {
@@ -124,12 +139,12 @@ TEST_F(ArchiveListTest, ProgramOnNoSearchPathIsReportedAndNothingRuns) {
   for (const Case& c : cases) {
     OpenRunLog();
     ArchiveList(ListJob(c.kind, "C:\\LISTS\\BOARD.DIZ"));
-    EXPECT_EQ(Reports(), Lines{c.report});
+    EXPECT_EQ(Reports(), (Lines{c.report, searched}));
   }
   fs::remove(bin() / "ARJ.EXE");
   OpenRunLog();
   ArchiveList(ListJob("ARJ", "C:\\LISTS\\BOARD.DIZ"));
-  EXPECT_EQ(Reports(), Lines{"  ARJ.EXE not found in path"});
+  EXPECT_EQ(Reports(), (Lines{"  ARJ.EXE not found in path", searched}));
   EXPECT_FALSE(fs::exists("captured.bat"));
   EXPECT_FALSE(fs::exists("zetcomp.bat"));
   EXPECT_FALSE(fs::exists("FILE_ID.DIZ"));
