@@ -42,6 +42,7 @@ TEST_F(CompactFrame, NoWordsShowTheUsageWithoutARunLog) {
   RunResult r = Run({});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.output, kUsage);
+  EXPECT_EQ(r.errors, "zetfile: no option word\n");
   EXPECT_FALSE(fs::exists(File("ZETERROR.LOG")));
 }
 
@@ -52,6 +53,7 @@ TEST_F(CompactFrame, WordsOfZetflAreNoCommandsHere) {
     RunResult r = Run({word});
     EXPECT_EQ(r.code, 1) << word;
     EXPECT_EQ(r.output, "Unrecognize Option : " + UpperCase(word) + "\n" + kUsage);
+    EXPECT_EQ(r.errors, "zetfile: " + UpperCase(word) + " is no option word\n");
   }
 }
 
@@ -59,7 +61,8 @@ TEST_F(CompactFrame, AMissingConfigurationEndsWithTwo) {
   RunResult r = Run({"mklist", "nope.cfg"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.output.find("###Error> Config File : NOPE.CFG Not Found"), std::string::npos) << r.output;
-  EXPECT_EQ(Log(), std::vector<std::string>{"Config File : NOPE.CFG Not Found"});
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Config File : NOPE.CFG Not Found",
+                                             "    NOPE.CFG -> " + File("NOPE.CFG").string() + " (no such file)"}));
 }
 
 TEST_F(CompactFrame, TheShortClosingScreen) {

@@ -38,7 +38,7 @@ class CompactRunTest : public ::testing::Test {
   }
   RunResult Run(const std::vector<std::string>& words, Environment env = {}) {
     env.emplace_back("ZETFL_DRIVE_C", (dir_ / "c").string());
-    return RunBuilt("zetfile", words, dir_.path(), env);
+    return RunBuiltApart("zetfile", words, dir_.path(), env);
   }
   std::vector<std::string> Log() { return ReadCrLfLines(dir_ / "ZETERROR.LOG"); }
   bool Logged(std::string_view line) {
