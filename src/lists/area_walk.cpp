@@ -11,6 +11,7 @@
 #include "lists/list_commands.h"
 #include "lists/list_maker.h"
 #include "platform/cp437.h"
+#include "platform/run_exit.h"
 #include "platform/terminal.h"
 #include "tribbs/board_data.h"
 
@@ -84,8 +85,15 @@ void FinishArea(const FileTally& tally) {
   rows.MainRow = WhereY();
 }
 
+// A missing list gives an area without entries, without a word. One that is
+// there but cannot be read (another program holds it locked, a directory in
+// its place) would look the same in the list: the run log says why.
 bool OpenAreaList(TextIn& list, std::string_view listPath) {
-  return !listMaker.NoList && list.Open(listPath) == 0;
+  if (listMaker.NoList) return false;
+  int error = list.Open(listPath);
+  if (error == dos_error::kAccessDenied)
+    LogLine("  ! " + StripBlanks(listPath) + " cannot be read (DOS error 5) : listed without entries");
+  return error == 0;
 }
 
 bool ContinuationShown(int k) {

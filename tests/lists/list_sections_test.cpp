@@ -59,6 +59,20 @@ TEST_F(ListSectionsTest, AreaValuesWalkTheirRange) {
   }
 }
 
+// A list that is there but cannot be read is no missing list: the area is
+// still listed without entries, and the run log says why.
+TEST_F(ListSectionsTest, AListThatCannotBeReadIsSaidInTheRunLog) {
+  fs::remove(File("c/FILES/A4/FILES.LST"));
+  fs::create_directory(File("c/FILES/A4/FILES.LST"));
+  fs::remove(File("c/FILES/A2/FILES.LST"));
+  Config("[MKLIST]\r\nLISTFILE=ALL.TXT\r\nAREA=*\r\n");
+  RunOk("MKLIST");
+  EXPECT_TRUE(Logged("  ! C:\\FILES\\A4\\FILES.LST cannot be read (DOS error 5) : listed without entries"));
+  std::vector<std::string> log = Log();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("  ! "); }), 1)
+      << "a missing list is no fault";
+}
+
 TEST_F(ListSectionsTest, PrivateAreasAreListedOnlyWhenAsked) {
   Config("[MKLIST]\r\nLISTFILE=ALL.TXT\r\nPRIVATE=yes\r\nAREA=2-3\r\n");
   RunOk("MKLIST");
