@@ -51,9 +51,12 @@ TEST_F(ExecRealRunTest, ArchiveTesterOutputShowsInTheWindowAndTheFailingBatchIsL
             0);
   ASSERT_TRUE(test::WaitFor([&] { return fs::exists(dir_ / "shown"); }));
   std::string shown;
+  // zetfl may still be drawing the tester's lines when the wrapper has seen
+  // it end: wait for the last of them.
   bool complete = test::WaitFor([&] {
     shown = pane.Ask("capture-pane -p");
-    return shown.find("TORN.ZIP") != std::string::npos && shown.find("Dos Execution") != std::string::npos;
+    return shown.find("End-of-central-directory") != std::string::npos &&
+           shown.find("Dos Execution") != std::string::npos;
   });
   test::WriteBytes(dir_ / "go", "");
   ASSERT_TRUE(complete) << shown;
