@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test: once as
-# built for use (build/), once with ASan and UBSan (build-sanitize/). A
-# compiler warning fails the build.
+# built for use (build/), once with ASan and UBSan (build-sanitize/), then
+# every fuzz target for FUZZ_SECONDS (20) each (build-fuzz/). A compiler
+# warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/scripts/install-packages.sh
@@ -17,3 +18,9 @@ cmake --build build-sanitize -j"$jobs"
 # The kill-at-random-moments tests stay with the optimised build: under the
 # sanitizers their large boards take minutes a run and test nothing more.
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --label-exclude stress
+
+# clang 16: clang 14 crashes on the program's code page literals.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZETFL_FUZZ=ON -DBUILD_TESTING=OFF
+cmake --build build-fuzz -j"$jobs" --target zet_fuzz_targets
+bash tools/scripts/run-fuzzers.sh "${FUZZ_SECONDS:-20}" build-fuzz

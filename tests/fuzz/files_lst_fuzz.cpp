@@ -1,0 +1,68 @@
+// A file area's FILES.LST: entries grouped with their continuation lines,
+// and every field of every line read, in the columns of both layouts.
+#include <cstdlib>
+
+#include "fuzz_files.h"
+#include "lists/files_lst.h"
+#include "lists/list_settings.h"
+#include "platform/dos_file.h"
+#include "platform/run_exit.h"
+
+namespace {
+
+using namespace zet;
+
+void ReadFields(std::string_view line) {
+  ListDate date = EntryDate(line);
+  DayNumber(date.day, date.month, FullYear(date));
+  EntrySize(line);
+  NameExtension(EntryFileName(line));
+  DescriptionColumns(line);
+}
+
+std::size_t PlainLineCount() {
+  TextIn list;
+  if (list.Open("C:\\FILES.LST") != 0) std::abort();
+  std::size_t lines = 0;
+  for (; !list.AtEnd(); ++lines) list.ReadLine();
+  return lines;
+}
+
+/// Every line of the list belongs to one entry; in Skip mode only the
+/// continuation lines above the first entry are passed over.
+void ReadEntries(LeadingLines leading, std::size_t plainLines) {
+  TextIn list;
+  if (list.Open("C:\\FILES.LST") != 0) std::abort();
+  ListReader reader(list, leading);
+  ListEntry entry;
+  std::size_t lines = 0;
+  bool first = true;
+  while (reader.Next(entry)) {
+    if (IsContinuationLine(entry.line) && !(first && leading == LeadingLines::AsEntries)) std::abort();
+    first = false;
+    ReadFields(entry.line);
+    for (const std::string& more : entry.Continuation()) {
+      if (!IsContinuationLine(more)) std::abort();
+      ReadFields(more);
+    }
+    lines += 1 + entry.Continuation().size();
+  }
+  if (lines > plainLines || (leading == LeadingLines::AsEntries && lines != plainLines)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  fuzz::WriteFuzzFile("FILES.LST", fuzz::InputText(data, size));
+  try {
+    std::size_t plainLines = PlainLineCount();
+    for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
+      listProgram.Columns = columns;
+      ReadEntries(LeadingLines::Skip, plainLines);
+      ReadEntries(LeadingLines::AsEntries, plainLines);
+    }
+  } catch (const RunExit&) {
+    // a read error ends a run the ordinary way
+  }
+  return 0;
+}
