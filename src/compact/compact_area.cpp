@@ -55,6 +55,8 @@ void CountEntry(std::string_view line, FileTally& tally) {
   ShowAreaCounts(tally);
 }
 
+// Every line as it stands, continuation lines above the first entry too;
+// the entry lines are counted.
 void ListEveryLine(TextIn& list, FileTally& tally) {
   std::string framed;
   while (!list.AtEnd()) {
@@ -78,23 +80,21 @@ void LogEntryDate(std::string_view line, bool isNew) {
   else if (dated) LogLine("===> No ");
 }
 
-// Every line read at the top of the loop is tested; the continuation lines
-// that directly follow a new entry are its own.
+// The new entries with the continuation lines that follow them.
 void ListNewEntries(TextIn& list, FileTally& tally) {
   NewFileWindow window = TodaysWindow();
+  auto isNew = [&window](std::string_view line) {
+    bool isNew = IsNewEntry(line, window);
+    if (DebugOn()) LogEntryDate(line, isNew);
+    return isNew;
+  };
+  ListReader reader(list, LeadingLines::Skip);
+  ListEntry entry;
   std::string framed;
-  bool afterNew = false;
-  while (!list.AtEnd()) {
-    std::string line = list.ReadLine();
-    if (afterNew && IsContinuationLine(line)) {
-      WriteFramed(framed, line);
-      continue;
-    }
-    afterNew = IsNewEntry(line, window);
-    if (DebugOn()) LogEntryDate(line, afterNew);
-    if (!afterNew) continue;
-    CountEntry(line, tally);
-    WriteFramed(framed, line);
+  while (reader.NextWanted(entry, isNew)) {
+    CountEntry(entry.line, tally);
+    WriteFramed(framed, entry.line);
+    for (const std::string& line : entry.Continuation()) WriteFramed(framed, line);
   }
 }
 
