@@ -1,6 +1,6 @@
 #include "lists/list_merge.h"
 
-#include <array>
+#include <vector>
 #include <string>
 
 #include "config/init_settings.h"
@@ -26,19 +26,29 @@ int PercentCopied(std::int64_t position, std::int64_t size) {
   return static_cast<int>((position * 100 + size / 2) / size);
 }
 
+/// Blocks moved by one read and one write: the copy goes block by block as
+/// far as anyone can see, in an eighth of the calls.
+constexpr std::size_t kBlocksPerTransfer = 8;
+
 // A short read is the end of the part; a short write is a full disk, which
-// must not pass for a finished list.
+// must not pass for a finished list. The progress line shows before each
+// block, the last and short one (maybe empty) included.
 void CopyPart(std::string_view part, BinaryOut& list, std::string_view label) {
   BinaryIn in;
   CheckDos(in.Open(part));
   std::int64_t size = in.Size();
-  std::array<char, kMergeBlock> block;
+  std::vector<char> blocks(kMergeBlock * kBlocksPerTransfer);
   int spinner = 1;
   for (;;) {
-    spinner = ProgressSpinner(spinner, label, ZeroPad3(PercentCopied(in.Position(), size)));
-    std::size_t got = in.Read(block.data(), block.size());
-    if (list.Write(block.data(), got) != got) RunTimeError(dos_error::kWriteFault);
-    if (got < block.size()) break;
+    std::int64_t start = in.Position();
+    std::size_t got = in.Read(blocks.data(), blocks.size());
+    for (std::size_t k = 0; k < kBlocksPerTransfer && k * kMergeBlock <= got; ++k) {
+      std::int64_t position = start + static_cast<std::int64_t>(k * kMergeBlock);
+      spinner = ProgressSpinner(spinner, label, ZeroPad3(PercentCopied(position, size)));
+      if ((k + 1) * kMergeBlock > got) break;
+    }
+    if (list.Write(blocks.data(), got) != got) RunTimeError(dos_error::kWriteFault);
+    if (got < blocks.size()) break;
   }
   in.Close();
 }

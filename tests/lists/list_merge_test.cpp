@@ -32,6 +32,28 @@ TEST(ListMergeTest, HeadThenBodyByteForByteAndThePartsErased) {
   EXPECT_EQ(StatusRow(2), " -Merge List     : 100%|    ");
 }
 
+TEST(ListMergeTest, APartOfManyBlocksShowsEveryBlockOnTheBar) {
+  // The bar moves once per 8192-byte block, the last short one included,
+  // however many blocks one transfer moves.
+  struct Case {
+    std::size_t size;
+    const char* row;
+  } cases[] = {
+      {11 * kMergeBlock + 5, " -Merge List     : 100%-    "},   // 12 steps
+      {16 * kMergeBlock, " -Merge List     : 100%\\    "},    // 17 steps, the last empty
+      {8 * kMergeBlock - 1, " -Merge List     : 088%/    "},    // 8 steps
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    std::string body(c.size, 'b');
+    test::WriteBytes(dir / "HEAD.TMP", "h");
+    test::WriteBytes(dir / "BODY.TMP", body);
+    MergeList((dir / "BODY.TMP").string(), (dir / "HEAD.TMP").string(), (dir / "LIST.TXT").string());
+    EXPECT_EQ(test::ReadBytes(dir / "LIST.TXT"), "h" + body);
+    EXPECT_EQ(StatusRow(2), c.row) << c.size;
+  }
+}
+
 TEST(ListMergeTest, AListThatCannotBeCreatedLeavesThePartsInPlace) {
   test::TempDir dir;
   test::WriteBytes(dir / "HEAD.TMP", "head");
@@ -50,7 +72,9 @@ TEST(ListMergeTest, AListThatCannotBeCreatedLeavesThePartsInPlace) {
 TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
   test::TempDir dir;
   test::WriteBytes(dir / "HEADLIST.TMP", std::string(kMergeBlock, 'h'));
-  test::WriteBytes(dir / "BODYLIST.TMP", std::string(2 * kMergeBlock, 'b'));
+  // The body goes in three writes: two of eight blocks, then one block.
+  const std::size_t bodySize = 17 * kMergeBlock;
+  test::WriteBytes(dir / "BODYLIST.TMP", std::string(bodySize, 'b'));
   test::WriteBytes(dir / "LIST.TXT", "the previous list");
   test::UsingFaultyFiles faults;
   struct Case {
@@ -59,7 +83,7 @@ TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
     int code;
   } cases[] = {
       {1, "", 101},  // full during the body
-      {2, "", 101},  // full at its last block
+      {3, "", 101},  // full at its last block
       {-1, "bodylist.tmp", 5},
   };
   for (const Case& c : cases) {
@@ -75,7 +99,7 @@ TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
     }
     EXPECT_EQ(test::ReadBytes(dir / "LIST.TXT"), "the previous list");
     EXPECT_EQ(fs::file_size(dir / "HEADLIST.TMP"), kMergeBlock);
-    EXPECT_EQ(fs::file_size(dir / "BODYLIST.TMP"), 2 * kMergeBlock);
+    EXPECT_EQ(fs::file_size(dir / "BODYLIST.TMP"), bodySize);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
   }
 }
