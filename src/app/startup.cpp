@@ -43,7 +43,11 @@ void ClearFullScreen() {
   ClrScr();
 }
 
-void ShowWaitingForRun() { StatusMessage("■ Waiting for another run in this directory"_cp); }
+// Drawn at once: the run may wait long before anything else changes.
+void ShowWaitingForRun() {
+  StatusMessage("■ Waiting for another run in this directory"_cp);
+  TerminalFlush(console.screen);
+}
 
 void ServeWithoutConfiguration() {
   if (const Command* served = FindCommand(run.Program.served, run.OptionWord)) served->run(*served);

@@ -1,5 +1,7 @@
 #include "platform/screen_render.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace zet {
@@ -101,11 +103,20 @@ std::string AnsiRedraw(ScreenCells& drawn, bool known, const ScreenCells& screen
   return out;
 }
 
-std::string ScreenAsText(const ScreenCells& screen) {
+int LastShownRow(const ScreenCells& screen) {
+  for (int row = kScreenRows; row > 1; --row)
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      if ((cell.ch != ' ' && cell.ch != '\0') || (cell.attr & 0x70) != 0) return row;
+    }
+  return 1;
+}
+
+std::string ScreenAsText(const ScreenCells& screen, int columns) {
   std::string text;
   std::size_t keep = 0;  // length of text up to its last non-empty line
   for (int row = 1; row <= kScreenRows; ++row) {
-    int last = kScreenColumns;
+    int last = std::min(columns, kScreenColumns);
     while (last >= 1 && (screen.At(last, row).ch == ' ' || screen.At(last, row).ch == '\0')) --last;
     for (int column = 1; column <= last; ++column) AppendGlyphUtf8(text, screen.At(column, row).ch);
     text += '\n';

@@ -15,6 +15,9 @@ std::string AnsiRedraw(ScreenCells& drawn, bool known, const ScreenCells& screen
 
 /// The screen as UTF-8 lines ending in "\n", trailing blanks removed and
 /// trailing empty lines dropped.
-std::string ScreenAsText(const ScreenCells& screen);
+/// The last row that shows anything (a character or a coloured background);
+/// 1 for an empty screen.
+int LastShownRow(const ScreenCells& screen);
+std::string ScreenAsText(const ScreenCells& screen, int columns = kScreenColumns);
 
 }  // namespace zet

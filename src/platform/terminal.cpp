@@ -1,10 +1,12 @@
 #include "platform/terminal.h"
 
+#include <sys/ioctl.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <string>
 #include <string_view>
 
 #include "platform/screen_render.h"
@@ -28,6 +30,26 @@ constexpr suseconds_t kFrameMicroseconds = 33'000;
 volatile std::sig_atomic_t frameDue = 1;
 
 void FrameTimerFired(int) { frameDue = 1; }
+
+/// Set when the terminal changed its size; the next draw looks again.
+volatile std::sig_atomic_t resized = 0;
+
+void TerminalResized(int) {
+  resized = 1;
+  frameDue = 1;
+}
+
+struct TerminalSize {
+  int columns = kScreenColumns, rows = kScreenRows;
+  bool HoldsTheScreen() const { return columns >= kScreenColumns && rows >= kScreenRows; }
+};
+
+/// A terminal that cannot tell its size is taken as big enough.
+TerminalSize SizeOfTerminal() {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
+  return {size.ws_col, size.ws_row};
+}
 
 /// Interrupted system calls go on (SA_RESTART); the sleeps of the program's
 /// waits go on for their remaining time.
@@ -54,7 +76,33 @@ void WriteOut(std::string_view bytes) {
   }
 }
 
+/// Too small a terminal would show the screen wrapped and torn: it gets one
+/// line saying so, and the final screen as lines at the end, as without a
+/// terminal.
+void GiveUpDrawing(TerminalSize size) {
+  terminal.interactive = false;
+  terminal.tooSmallColumns = size.columns;
+  WriteOut(kClearTerminal);
+  WriteOut("Terminal of " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+           ": the 80 x 25 screen is shown at the end\r\n");
+}
+
+/// The final screen as lines, cut to a terminal too small to draw on.
+void PrintFinalScreen(const ScreenCells& screen) {
+  WriteOut(terminal.tooSmallColumns > 0 ? ScreenAsText(screen, terminal.tooSmallColumns) : ScreenAsText(screen));
+}
+
 void Draw(const ScreenCells& screen) {
+  if (resized != 0) {
+    resized = 0;
+    TerminalSize size = SizeOfTerminal();
+    if (!size.HoldsTheScreen()) {
+      GiveUpDrawing(size);
+      return;
+    }
+    WriteOut(kClearTerminal);
+    terminal.drawnKnown = false;
+  }
   WriteOut(AnsiRedraw(terminal.drawn, terminal.drawnKnown, screen));
   terminal.drawnKnown = true;
   frameDue = 0;
@@ -68,7 +116,16 @@ void TerminalStart() {
   terminal.interactive = ::isatty(STDOUT_FILENO) == 1;
   frameDue = 1;
   if (!terminal.interactive) return;
+  if (TerminalSize size = SizeOfTerminal(); !size.HoldsTheScreen()) {
+    GiveUpDrawing(size);
+    return;
+  }
   InstallFrameTimer();
+  struct sigaction action {};
+  action.sa_handler = TerminalResized;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
   WriteOut(kClearTerminal);
 }
 
@@ -84,12 +141,18 @@ void TerminalFlush(const ScreenCells& screen) {
 
 void TerminalFinish(const ScreenCells& screen) {
   if (!terminal.interactive) {
-    WriteOut(ScreenAsText(screen));
+    PrintFinalScreen(screen);
     return;
   }
   Draw(screen);
   ArmFrameTimer(0);  // off: nothing more to draw
+  if (!terminal.interactive) {  // became too small while running
+    PrintFinalScreen(screen);
+    return;
+  }
   WriteOut(std::string_view(kLeaveClean, sizeof kLeaveClean - 1));
+  // The shell's prompt goes on the line below the final screen.
+  WriteOut("\x1b[" + std::to_string(LastShownRow(screen)) + ";1H\r\n");
 }
 
 bool TerminalIsInteractive() { return terminal.interactive; }

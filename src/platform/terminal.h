@@ -11,6 +11,9 @@ namespace zet {
 struct TerminalState {
   bool interactive = false;
   bool drawnKnown = false;  ///< false until the first draw: everything is sent
+  /// Columns of a terminal too small to draw on: the final screen is
+  /// printed cut to them. 0 when there is none.
+  int tooSmallColumns = 0;
   ScreenCells drawn;
   void Reset() { *this = TerminalState{}; }
 };

@@ -33,9 +33,10 @@ int TmuxPane::Run(const std::string& args, const fs::path& output) const {
                          .c_str());
 }
 
-int TmuxPane::Start(const std::string& shellCommand) const {
+int TmuxPane::Start(const std::string& shellCommand, int columns, int rows) const {
   std::ofstream(dir_ / "pane.sh") << shellCommand << "\n";
-  return Run("new-session -d -s pane -x 80 -y 25 " + ShellQuote("sh " + ShellQuote((dir_ / "pane.sh").string())));
+  return Run("new-session -d -s pane -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+             ShellQuote("sh " + ShellQuote((dir_ / "pane.sh").string())));
 }
 
 std::string TmuxPane::Capture() const { return Ask("capture-pane -p -e -N"); }

@@ -1,5 +1,5 @@
 #pragma once
-// A real terminal for tests: one 80 x 25 pane of a private tmux server.
+// A real terminal for tests: one pane (80 x 25 unless told) of a private tmux server.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,7 +21,7 @@ class TmuxPane {
 
   /// Runs the shell command in the pane (from a script, out of reach of the
   /// quoting of tmux's own command line); 0 when the pane started.
-  int Start(const std::string& shellCommand) const;
+  int Start(const std::string& shellCommand, int columns = 80, int rows = 25) const;
   /// `capture-pane -p -e -N`: the pane's text with its colours as SGR codes.
   std::string Capture() const;
   /// tmux's answer to a command about the pane: Ask("display -p", "'#{cursor_flag}'").
