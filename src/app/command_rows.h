@@ -6,31 +6,34 @@
 
 namespace zet {
 
-constexpr Command MasterListCommand(void (*run)(const Command&)) {
+constexpr Command MasterListCommand(void (*run)(const Command&), std::span<const std::string_view> keys) {
   return {.word = "MKLIST",
           .run = run,
           .logTitle = "Master Files List Maker",
           .bannerTitle = "║ Master File List Maker V "_cp,
           .section = "[MKLIST]",
-          .table = &kFilesBytesTable};
+          .table = &kFilesBytesTable,
+          .keys = keys};
 }
 
-constexpr Command NewListCommand(void (*run)(const Command&)) {
+constexpr Command NewListCommand(void (*run)(const Command&), std::span<const std::string_view> keys) {
   return {.word = "LASTUP",
           .run = run,
           .logTitle = "Last Uploaded Files List Maker",
           .bannerTitle = "║ LastUP File List Maker V "_cp,
           .section = "[LASTUP]",
-          .table = &kFilesBytesTable};
+          .table = &kFilesBytesTable,
+          .keys = keys};
 }
 
-constexpr Command ScreenCommand(void (*run)(const Command&)) {
+constexpr Command ScreenCommand(void (*run)(const Command&), std::span<const std::string_view> keys) {
   return {.word = "SCREEN",
           .run = run,
           .logTitle = "Custom Screen Maker",
           .bannerTitle = "║ Custom File ScrenMaker V "_cp,
           .section = "[SCREEN]",
-          .table = &kFilesBytesTable};
+          .table = &kFilesBytesTable,
+          .keys = keys};
 }
 
 }  // namespace zet

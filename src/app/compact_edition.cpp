@@ -4,6 +4,7 @@
 #include "app/compact_run.h"
 #include "app/dispatch.h"
 #include "compact/compact_lists.h"
+#include "config/init_settings.h"
 #include "platform/cp437.h"
 #include "screens/screen_maker.h"
 
@@ -12,10 +13,14 @@ namespace zet {
 namespace {
 
 constexpr Command kCommands[] = {
-    MasterListCommand(RunCompactMasterList),
-    NewListCommand(RunCompactNewList),
-    {.word = "DOWNLD", .run = RunDownloadList, .logTitle = "Download Stat List Maker", .section = "[DOWNLD]"},
-    ScreenCommand(RunScreenCommand),
+    MasterListCommand(RunCompactMasterList, kCompactListKeys),
+    NewListCommand(RunCompactNewList, kCompactListKeys),
+    {.word = "DOWNLD",
+     .run = RunDownloadList,
+     .logTitle = "Download Stat List Maker",
+     .section = "[DOWNLD]",
+     .keys = kCompactListKeys},
+    ScreenCommand(RunScreenCommand, kCompactScreenKeys),
     {.word = "ALL", .run = RunAll},
 };
 
@@ -31,6 +36,7 @@ const Edition kCompactEdition{
                 .usageLines = CompactUsageLines,
                 .helpText = CompactHelpText,
                 .endOfRun = EndOfCompactRun,
+                .initKeys = kCompactInitKeys,
                 .optionRequired = true},
     .values = kCompactValueRule,
     .board = &kOlderBoardLayout,

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "app/command_rows.h"
 #include "app/dispatch.h"
 #include "app/edition.h"
@@ -5,15 +8,26 @@
 #include "app/list_makers.h"
 #include "app/startup.h"
 #include "app/usage.h"
+#include "config/init_settings.h"
 #include "execcmd/exec_command.h"
 #include "filelst/filelst_command.h"
 #include "frame/banner.h"
+#include "html/html_list.h"
+#include "lists/list_maker.h"
 #include "platform/cp437.h"
 #include "screens/screen_maker.h"
 
 namespace zet {
 
 namespace {
+
+// HTMLLIST's section knows the list makers' keys and its own.
+constexpr auto kHtmlListKeys = [] {
+  std::array<std::string_view, std::size(kListMakerKeys) + std::size(kHtmlKeys)> keys{};
+  std::copy(std::begin(kHtmlKeys), std::end(kHtmlKeys),
+            std::copy(std::begin(kListMakerKeys), std::end(kListMakerKeys), keys.begin()));
+  return keys;
+}();
 
 constexpr Command kServed[] = {
     {.word = "MAKEDIZ", .run = WriteOwnDescription},
@@ -24,35 +38,39 @@ constexpr Command kCommands[] = {
     {.word = "HELP", .run = ShowHelp},
     {.word = "?", .run = ShowHelp},
     {.word = "ALL", .run = RunAll},
-    MasterListCommand(RunMasterList),
-    NewListCommand(RunNewList),
+    MasterListCommand(RunMasterList, kListMakerKeys),
+    NewListCommand(RunNewList, kListMakerKeys),
     {.word = "HTMLLIST",
      .run = RunHtmlList,
      .logTitle = "HTML Master Files List Maker",
      .bannerTitle = "║ HTML   File List Maker V "_cp,
      .section = "[HTMLLIST]",
-     .table = &kFilesBytesTable},
-    ScreenCommand(RunScreenCommand),
+     .table = &kFilesBytesTable,
+     .keys = kHtmlListKeys},
+    ScreenCommand(RunScreenCommand, kScreenKeys),
     {.word = "LOGON",
      .run = RunLogonCommand,
      .logTitle = "Custom Screen Maker",
      .bannerTitle = "║ Custom File ScrenMaker V "_cp,
      .section = "[LOGON]",
-     .table = &kFilesBytesTable},
+     .table = &kFilesBytesTable,
+     .keys = kScreenKeys},
     {.word = "FILELST",
      .run = RunFileListCommand,
      .logTitle = "File List Updater",
      .bannerTitle = "║ Zet Files List Updater V "_cp,
      .section = "[FILELST]",
      .table = &kAddDeleteTable,
-     .firstAreaTable = &kAddRemoveTable},
+     .firstAreaTable = &kAddRemoveTable,
+     .keys = kFileListKeys},
     {.word = "EXECCMD",
      .run = RunExecCommand,
      .logTitle = "Exec Command",
      .bannerTitle = "║ Files Command Executor V "_cp,
      .section = "[EXECCMD]",
      .table = &kFilesBytesTable,
-     .firstAreaTable = &kFilesMatchTable},
+     .firstAreaTable = &kFilesMatchTable,
+     .keys = kExecKeys},
 };
 
 constexpr std::string_view kAllSequence[] = {"MKLIST", "LASTUP", "SCREEN", "HTMLLIST", "FILELST"};
@@ -66,7 +84,8 @@ const Edition kFullEdition{
                 .allSequence = kAllSequence,
                 .usageLines = UsageLines,
                 .helpText = HelpText,
-                .endOfRun = EndOfRun},
+                .endOfRun = EndOfRun,
+                .initKeys = kInitKeys},
     .values = kFullValueRule,
     .board = &kFullBoardLayout,
     .columns = kFullListColumns,

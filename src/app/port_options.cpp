@@ -9,6 +9,7 @@ SplitWords SplitPortOptions(const std::vector<std::string>& words) {
     else if (word == "--help") split.options.help = true;
     else if (word == "--version") split.options.version = true;
     else if (word == "--dry-run") split.options.dryRun = true;
+    else if (word == "--check") split.options.check = true;
     else split.options.unknown.push_back(word);
   }
   return split;

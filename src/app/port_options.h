@@ -10,6 +10,7 @@ struct PortOptions {
   bool help = false;
   bool version = false;
   bool dryRun = false;  ///< FILELST reports what it would do and changes nothing
+  bool check = false;   ///< the configuration checked, nothing run or written
   std::vector<std::string> unknown;  ///< "--" words this program does not know
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/config_check.h"
 #include "app/dispatch.h"
 #include "app/end_of_run.h"
 #include "app/port_options.h"
@@ -159,7 +160,8 @@ std::string ReportStopSignal(int signal) {
 
 // The port's own options answer on standard output, before any console,
 // configuration or run log.
-std::optional<int> ServePortOptions(const PortOptions& options) {
+std::optional<int> ServePortOptions(const SplitWords& split) {
+  const PortOptions& options = split.options;
   if (!options.unknown.empty()) {
     WriteStandardError(run.ProgramName + ": unknown option " + options.unknown.front() + "; " +
                        run.ProgramName + " --help lists the options\n");
@@ -172,6 +174,10 @@ std::optional<int> ServePortOptions(const PortOptions& options) {
   if (options.version) {
     WriteStandardOutput(std::string(run.Product.name) + " " + std::string(run.Product.version) + "\n");
     return 0;
+  }
+  if (options.check) {
+    std::string name = split.positional.empty() ? std::string() : UpperCase(split.positional.front());
+    return CheckConfiguration(name.empty() ? std::string(kDefaultConfigFile) : name);
   }
   return std::nullopt;
 }
@@ -196,7 +202,7 @@ void ListExitCodes(const Command&) {
 int RunProgram(const std::string& programPath, const std::vector<std::string>& words) {
   run.ProgramName = OwnProgramName(programPath);
   SplitWords split = SplitPortOptions(words);
-  if (std::optional<int> served = ServePortOptions(split.options)) return *served;
+  if (std::optional<int> served = ServePortOptions(split)) return *served;
   run.DryRun = split.options.dryRun;
   TerminalStart();
   CatchStopSignals();

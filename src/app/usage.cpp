@@ -52,6 +52,10 @@ std::string PortNotes(std::string_view manPage) {
 Options of this port, never taken for an option word:
  --help     This text
  --version  The program's name and version
+ --check [CONFIGFILE]
+            Reports the configuration's mistakes, each with its line:
+            unknown sections and keys, paths that lead nowhere, missing
+            area lists; writes nothing
  --dry-run  With FILELST: every action it would take is logged, marked as
             not done, and nothing on the board changes
 

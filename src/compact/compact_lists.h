@@ -9,6 +9,10 @@
 
 namespace zet {
 
+/// The keys of the compact edition's list-maker sections.
+inline constexpr std::string_view kCompactListKeys[] = {"LISTFILE", "ADDFILE", "ARCCMD", "ARCDIZ", "ARCCMT",
+                                                        "ADDSUM",   "PRIVATE", "DATE",   "AREA"};
+
 inline constexpr std::string_view kCompactBody = "tmplist.tmp";
 
 /// MKLIST, LASTUP and DOWNLD.

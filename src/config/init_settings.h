@@ -1,7 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace zet {
+
+/// The keys of [INIT], in ZetFL and in the compact edition.
+inline constexpr std::string_view kInitKeys[] = {"BBS", "PATH", "PATH2NOD", "DISPLAY", "NOCPRGHT", "DEFAULT"};
+inline constexpr std::string_view kCompactInitKeys[] = {"BBS", "PATH", "DISPLAY", "NOCPRGHT"};
 
 /// The [INIT] settings, set once at start-up and shared by all commands.
 struct InitSettings {

@@ -21,6 +21,7 @@ struct Command {
   std::string_view section{};      ///< the configuration section it reads
   const TableLayout* table = nullptr;           ///< the banner's area table
   const TableLayout* firstAreaTable = nullptr;  ///< replaces it at the first area, if any
+  std::span<const std::string_view> keys{};     ///< the keys its section knows
 };
 
 /// The row of `word`; none when the program has no such command.
@@ -38,6 +39,8 @@ struct ProgramTable {
   std::string (*helpText)(const std::string& name) = nullptr;
   /// The end of a successful run.
   void (*endOfRun)() = nullptr;
+  /// The keys of [INIT].
+  std::span<const std::string_view> initKeys{};
   /// No option word shows the usage text at once, before the run log (else
   /// the DEFAULT list runs).
   bool optionRequired = false;

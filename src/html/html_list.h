@@ -4,6 +4,11 @@
 
 namespace zet {
 
+/// The keys only HTMLLIST's section knows, besides the list makers' own.
+inline constexpr std::string_view kHtmlKeys[] = {
+    "PATH2FIL", "PATH2IMG", "ARCFILE", "TEXT",   "ARCHIVE", "IMAGE",  "MUSIC",  "BCKGIMG",  "IMGDEF",
+    "IMGTXT",   "IMGARC",   "IMGIMG",  "IMGMUS", "INDEX",   "HEADER", "FOOTER", "FILE2ADD", "FORSYSOP"};
+
 /// Acts on a key of [HTMLLIST] that only the HTML list knows (INDEX,
 /// HEADER, FOOTER, FILE2ADD, BCKGIMG, the icon keys ...); false for others.
 bool ApplyHtmlKey(std::string_view key, std::string_view value);

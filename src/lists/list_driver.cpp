@@ -85,6 +85,14 @@ constexpr ListKey kListKeys[] = {
     {"AREA", OnArea},
 };
 
+// The keys the rows name are the keys handled here.
+static_assert([] {
+  if (std::size(kListKeys) != std::size(kListMakerKeys)) return false;
+  for (std::size_t i = 0; i < std::size(kListKeys); ++i)
+    if (kListKeys[i].key != kListMakerKeys[i]) return false;
+  return true;
+}());
+
 void ActOnListLine() {
   const std::string& key = config.ConfigKey;
   const std::string& value = config.ConfigValue;

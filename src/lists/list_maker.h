@@ -9,6 +9,11 @@
 
 namespace zet {
 
+/// The keys every list maker's section knows, in the order of their handlers.
+inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "ARCCMD",  "ARCDIZ",
+                                                      "ARCCMT",   "ARCADD",  "ADDSUM",  "DELASCII",
+                                                      "PRIVATE",  "MAXDESC", "DATE",    "AREA"};
+
 struct ListMaker {
   /// The area body: the current area written into the list.
   void (*listArea)(std::string_view listPath) = nullptr;

@@ -152,7 +152,8 @@ std::string DescribeDosPath(std::string_view dosPath) {
     for (std::size_t j = i + 1; j < split.parts.size(); ++j) wanted = JoinHost(wanted, split.parts[j]);
     if (match.error == dos_error::kAccessDenied) return dos + " -> " + wanted + " (" + host + " may not be read)";
     if (i + 1 < split.parts.size()) return dos + " -> " + wanted + " (no directory " + missing + ")";
-    return dos + " -> " + wanted + " (no such file)";
+    bool directory = !dos.empty() && IsDosSeparator(dos.back());
+    return dos + " -> " + wanted + (directory ? " (no such directory)" : " (no such file)");
   }
   return dos + " -> " + host;
 }

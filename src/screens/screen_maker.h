@@ -8,6 +8,12 @@
 
 namespace zet {
 
+/// The keys of [SCREEN] and [LOGON]; the compact edition has no private colour.
+inline constexpr std::string_view kScreenKeys[] = {"CLRHEAD", "CLRAREA", "CLRNAME", "CLRFILE", "CLRBYTE",
+                                                   "CLRPRVT", "PRIVATE", "SEPARAT", "SECLEVEL"};
+inline constexpr std::string_view kCompactScreenKeys[] = {"CLRHEAD", "CLRAREA", "CLRNAME", "CLRFILE",
+                                                          "CLRBYTE", "PRIVATE", "SEPARAT", "SECLEVEL"};
+
 /// SCREEN: a screen for every SECLEVEL line.
 void RunScreenCommand(const Command& command);
 /// LOGON: the screen of the caller logging on, at its SECLEVEL=@USER@ line.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/edition.h"
 #include "archive/archive_fixture.h"
 #include "support/e2e.h"
 
@@ -39,6 +40,16 @@ TEST(ManPages, ConfigurationPageShowsBackslashesAndEverySection) {
   for (const char* shown : {"[INIT]", "[MKLIST], [LASTUP], [HTMLLIST]", "[SCREEN], [LOGON]", "[FILELST]", "[EXECCMD]",
                             "[DOWNLD]", "PATH=C:\\TRIBBS\\", "DATE=14", "SECLEVEL=10", "AREA=*"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
+// The keys the commands' rows know are the keys the page documents.
+TEST(ManPages, ConfigurationPageDocumentsEveryKeyTheCommandsKnow) {
+  std::string text = Render(fs::path(ZET_BUILD_DIR) / "man/zetfl.cfg.5").text;
+  for (std::string_view key : kFullEdition.program.initKeys)
+    EXPECT_NE(text.find(std::string(key) + "="), std::string::npos) << "[INIT] " << key;
+  for (const Command& command : kFullEdition.program.commands)
+    for (std::string_view key : command.keys)
+      EXPECT_NE(text.find(std::string(key) + "="), std::string::npos) << command.section << " " << key;
 }
 
 }  // namespace

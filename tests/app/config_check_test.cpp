@@ -1,0 +1,112 @@
+// --check reads the configuration as the commands would and reports, each
+// with its line, what an operator must fix; it writes nothing at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "boardfixture/board_fixture.h"
+#include "support/e2e.h"
+
+namespace zet {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConfigCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::BuildBoard(test::ReadBytes(fs::path(ZET_SOURCE_DIR) / "samples/board/board.txt"), {{'C', dir_ / "c"}});
+    for (const char* directory : {"c/LISTS", "c/WWW", "c/TRIBBS/DISPLAY", "work"}) fs::create_directories(dir_ / directory);
+    for (const char* name : {"WELCOME.TXT", "ALLFILES.DIZ", "COMMENT.TXT"})
+      fs::copy_file(fs::path(ZET_SOURCE_DIR) / "samples" / name, dir_ / "c/LISTS" / name);
+    for (const fs::directory_entry& icon : fs::directory_iterator(fs::path(ZET_SOURCE_DIR) / "samples/html"))
+      fs::copy_file(icon.path(), dir_ / "work" / icon.path().filename());
+  }
+  test::RunResult Check(const std::vector<std::string>& words) {
+    return test::RunBuiltApart("zetfl", words, dir_ / "work", {{"ZETFL_DRIVE_C", (dir_ / "c").string()}});
+  }
+  /// Every file below the test's directory, with its size.
+  std::vector<std::string> Tree() const {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_.path())) {
+      std::string file = entry.path().string();
+      if (entry.is_regular_file()) file.append(" ").append(std::to_string(entry.file_size()));
+      files.push_back(file);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  std::string Host(const std::string& below) const { return (dir_ / "c" / below).string(); }
+  test::TempDir dir_;
+};
+
+TEST_F(ConfigCheckTest, TheSampleConfigurationIsClean) {
+  fs::copy_file(fs::path(ZET_SOURCE_DIR) / "samples/ZETFL.CFG", dir_ / "work/ZETFL.CFG");
+  std::vector<std::string> before = Tree();
+  test::RunResult r = Check({"--check"});
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output, "ZETFL.CFG: no mistakes found\n");
+  EXPECT_EQ(Tree(), before) << "nothing written";
+}
+
+TEST_F(ConfigCheckTest, EachMistakeIsReportedWithItsLineAndNothingIsWritten) {
+  test::WriteBytes(dir_ / "work/MY.CFG",
+                   "[INIT]\r\n"                          // 1
+                   "PATH=C:\\TRIBBS\\\r\n"               // 2
+                   "DISPLAY=C:\\TRIBBS\\SCREENS\\\r\n"   // 3
+                   "[LASTUP]\r\n"                        // 4
+                   "LISTFILE=C:\\LISTS\\NEW.TXT\r\n"     // 5
+                   "DAYS=7\r\n"                          // 6
+                   "AREA=*\r\n"                          // 7
+                   "[SCREEN]\r\n"                        // 8
+                   "LEVEL=10\r\n"                        // 9
+                   "[HTMLIST]\r\n"                       // 10
+                   "[HTMLLIST]\r\n"                      // 11
+                   "INDEX=C:\\WWW\\\r\n"                 // 12
+                   "HEADER=D:\\TOP.HTM\r\n"              // 13
+                   "[MKLIST] ; the master list\r\n"      // 14
+                   "LISTFILE=C:\\NOLISTS\\ALL.TXT\r\n");  // 15, not read: its header is no header
+  test::WriteBytes(dir_ / "c/WWW/NOTES.TXT", "the operator's own");
+  fs::remove(dir_ / "c/FILES/UTILS/FILES.LST");
+  std::vector<std::string> before = Tree();
+  test::RunResult r = Check({"--check", "my.cfg"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.errors, "");
+  EXPECT_EQ(test::SplitLines(r.output, "\n"),
+            (std::vector<std::string>{
+                "MY.CFG: line 3: DISPLAY: C:\\TRIBBS\\SCREENS\\ -> " + Host("TRIBBS/SCREENS") + " (no such directory)",
+                "MY.CFG: line 6: [LASTUP] has no key DAYS; did you mean DATE?",
+                "MY.CFG: line 9: [SCREEN] has no key LEVEL; did you mean SECLEVEL?",
+                "MY.CFG: line 10: unknown section [HTMLIST]; did you mean [HTMLLIST]?",
+                "MY.CFG: line 12: INDEX C:\\WWW\\ holds other files, which HTMLLIST erases: NOTES.TXT",
+                "MY.CFG: line 13: HEADER: D:\\TOP.HTM: drive D: is not mapped: set ZETFL_DRIVE_D",
+                "MY.CFG: line 14: unknown section [MKLIST];THEMASTERLIST; did you mean [MKLIST]? Nothing may follow "
+                "its closing bracket.",
+                "MY.CFG: area 2 (DOS Utilities): list C:\\FILES\\UTILS\\FILES.LST -> " + Host("FILES/UTILS/FILES.LST") +
+                    " (no such file)",
+                "MY.CFG: 8 to fix",
+            }));
+  EXPECT_EQ(Tree(), before) << "nothing written: no run log, no lock, no list";
+}
+
+TEST_F(ConfigCheckTest, AMissingConfigurationOrBoardIsReported) {
+  test::RunResult missing = Check({"--check", "NONE.CFG"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.output, "Config File : NONE.CFG Not Found: NONE.CFG -> " + (dir_ / "work/NONE.CFG").string() +
+                                " (no such file)\n");
+  test::WriteBytes(dir_ / "work/ZETFL.CFG", "[INIT]\r\nPATH=C:\\BOARD\\\r\n");
+  test::RunResult board = Check({"--check"});
+  EXPECT_EQ(board.code, 1);
+  EXPECT_NE(board.output.find("line 2: PATH: C:\\BOARD\\ -> " + Host("BOARD") + " (no such directory)"),
+            std::string::npos)
+      << board.output;
+  EXPECT_NE(board.output.find("the board's data files at PATH C:\\BOARD\\ cannot be read (DOS error 3)"),
+            std::string::npos)
+      << board.output;
+}
+
+}  // namespace
+}  // namespace zet
