@@ -36,14 +36,14 @@ test::TempDir* Installed::prefix_ = nullptr;
 test::Ran Installed::installed_;
 
 TEST_F(Installed, ProgramsFrontEndsManPagesAndSamplesGoWhereTheyBelong) {
-  for (const char* program : {"zetfl", "zetcmd", "screenview", "zetboard"})
+  for (const char* program : {"zetfl", "zetfile", "zetcmd", "screenview", "zetboard"})
     EXPECT_TRUE(IsExecutableFile(Prefix(std::string("bin/") + program).string())) << program;
   for (const char* frontEnd : {"PKZIP.EXE", "PKUNZIP.EXE", "ARJ.EXE", "LHA.EXE", "RAR.EXE"})
     EXPECT_TRUE(IsExecutableFile(Prefix(std::string("lib/zetfl/frontends/") + frontEnd).string())) << frontEnd;
   EXPECT_EQ(ReadBytes(Prefix("share/zetfl/samples/ZETFL.CFG")), ReadBytes(fs::path(ZET_SOURCE_DIR) / "samples/ZETFL.CFG"));
   EXPECT_TRUE(fs::exists(Prefix("share/zetfl/samples/board/board.txt")));
   EXPECT_FALSE(fs::exists(Prefix("bin/frontends"))) << "front-ends belong under lib/";
-  for (const char* page : {"man1/zetfl.1", "man1/zetcmd.1", "man1/screenview.1", "man1/zetboard.1", "man5/zetfl.cfg.5"})
+  for (const char* page : {"man1/zetfl.1", "man1/zetfile.1", "man1/zetcmd.1", "man1/screenview.1", "man1/zetboard.1", "man5/zetfl.cfg.5"})
     EXPECT_TRUE(fs::exists(Prefix(std::string("share/man/") + page))) << page;
 }
 
