@@ -140,7 +140,8 @@ std::string ReportRunTimeError(int code) {
     why += ": " + where;
   }
   if (config.ConfigFile.IsOpen())
-    lines.push_back("while reading the config file line : " + config.ConfigKey + " = " + config.ConfigValue);
+    lines.push_back("while reading the config file line : " +
+                    (config.ConfigKey.empty() ? config.ConfigValue : config.ConfigKey + " = " + config.ConfigValue));
   SelectFullScreen();
   ClrScr();
   for (const std::string& line : lines) {
