@@ -1,5 +1,6 @@
-// The configuration file: every line read as key and value, and each
-// command's way through its sections.
+// The configuration file under both editions' value rules: every line read
+// as key and value, and each command's way through its sections.
+#include <algorithm>
 #include <cstdlib>
 
 #include "config/config_reader.h"
@@ -11,28 +12,42 @@
 
 namespace {
 
-void CheckKey() {
-  const std::string& key = zet::config.ConfigKey;
-  for (char c : key)
-    if (c == ' ' || (c >= 'a' && c <= 'z')) std::abort();  // keys are compared upper-cased, blanks removed
+using namespace zet;
+
+bool HasLowerCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+bool HasBlankOrNul(std::string_view text) { return text.find_first_of(std::string_view(" \0", 2)) != text.npos; }
+
+// Keys are compared upper-cased without blanks; a value the rule normalises
+// is upper case without blanks or NULs.
+void CheckLine() {
+  const std::string& key = config.ConfigKey;
+  if (HasLowerCase(key) || key.find(' ') != std::string::npos) std::abort();
+  const ValueRule& rule = config.Values;
+  bool asWritten = std::find(rule.asWritten.begin(), rule.asWritten.end(), key) != rule.asWritten.end();
+  if (rule.normaliseOthers && !asWritten && (HasLowerCase(config.ConfigValue) || HasBlankOrNul(config.ConfigValue)))
+    std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-  using namespace zet;
   fuzz::WriteFuzzFile("ZETFL.CFG", fuzz::InputText(data, size));
-  for (std::string_view header : {"[INIT]", "[MKLIST]"}) {
-    config.Reset();
-    console.Reset();
-    run.Reset();
-    run.ConfigFileName = "C:\\ZETFL.CFG";
-    try {
-      ReadSections(header, {.onLine = CheckKey});
-    } catch (const RunExit&) {
-      // a read error ends a run the ordinary way
+  for (const ValueRule& values : {kFullValueRule, kCompactValueRule}) {
+    for (std::string_view header : {"[INIT]", "[MKLIST]"}) {
+      config.Reset();
+      config.Values = values;
+      console.Reset();
+      run.Reset();
+      run.ConfigFileName = "C:\\ZETFL.CFG";
+      try {
+        ReadSections(header, {.onLine = CheckLine});
+      } catch (const RunExit&) {
+        // a read error ends a run the ordinary way
+      }
+      CloseConfigFile();
     }
-    CloseConfigFile();
   }
   return 0;
 }
