@@ -15,10 +15,11 @@ rm -rf "$findings"
 mkdir -p "$findings"
 
 fuzz() {  # one target; its log and exit status under the findings
-  local name="$1"
+  local name="$1" seeds=()
   mkdir -p "$scratch/$name"
+  [ -d "$repo/tests/fuzz/corpus/$name" ] && seeds=("$repo/tests/fuzz/corpus/$name")
   "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$findings/$name-" "$scratch/$name" "$repo/tests/fuzz/corpus/$name" \
+    -artifact_prefix="$findings/$name-" "$scratch/$name" "${seeds[@]}" \
     >"$findings/$name.log" 2>&1 && echo 0 >"$findings/$name.status" || echo 1 >"$findings/$name.status"
 }
 
@@ -38,7 +39,7 @@ for name in "${names[@]}"; do
     printf '%-20s %4s s %10s runs  no finding\n' "$name" "$seconds" "$runs"
   else
     printf '%-20s FINDING, see %s\n' "$name" "$log"
-    grep -m3 -E 'ERROR|runtime error|deadly signal|Test unit written' "$log" || true
+    grep -m3 -E 'ERROR|runtime error|deadly signal|Test unit written' "$log" || tail -3 "$log"
     failed=1
   fi
 done
