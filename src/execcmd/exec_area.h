@@ -11,7 +11,7 @@ void ExecArea(std::int32_t n);
 /// Before the files of `dir`: its block in the batch file, counters at 0.
 void ExecDirectory(std::string_view dir);
 /// One plain file of the directory: the row and the status, and its command
-/// line when it is listable and matches the specification.
+/// line when it is listable and matches the command specification.
 void ExecFile(std::string_view dir, std::string_view name);
 
 }  // namespace zet

@@ -11,8 +11,8 @@ namespace zet {
 inline constexpr std::string_view kExecKeys[] = {"EXECFCMD", "AREA"};
 
 void RunExecCommand(const Command& command);
-/// Every [EXECCMD] section: EXECFCMD sets the specification, each AREA line
-/// walks its areas with the specification in force.
+/// Every [EXECCMD] section: EXECFCMD sets the command specification, each AREA line
+/// walks its areas with the command specification in force.
 void ReadExecSection();
 
 }  // namespace zet
