@@ -6,15 +6,21 @@
 // renamed over it, as the program publishes them), a list maker's part
 // written, read back and deleted, the run log written line by line. The
 // baseline is a process of its own, so start-up counts on both sides.
+// FILELST (files gone, grown, redated and uploaded, the lists sorted) gets
+// its lists back before every run of either side; EXECCMD runs a REM for
+// every file, its baseline one trivial program per batch file; zetfile runs
+// MKLIST on the same board built again in the older layout.
 // Per command and board it prints the medians of the runs: time, baseline,
-// the ratio of each pair, peak memory and the time per entry read.
+// the ratio of each pair, peak memory and the time per entry read (list
+// entries; for EXECCMD the files in the area directories).
 //
 //   bench/board_bench [--terminal] [--huge] [--sizes 10,100] [--runs 5]
 //                     [--zetfl PROGRAM] [--outputs DIR]   (from the build directory)
 //
-// --terminal runs it all inside an 80 x 25 tmux pane; --outputs keeps what
-// each command wrote (lists, pages, screens, the final console text) for a
-// byte-for-byte comparison between two builds.
+// --terminal runs it all inside an 80 x 25 tmux pane; --zetfl times another
+// build (its zetfile and zetcmd beside it); --outputs keeps what each command
+// wrote (lists, pages, screens, EXECCMD's batch files, the final console
+// text) for a byte-for-byte comparison between two builds.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +30,13 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "harness/area_changes.h"
 #include "harness/bench_board.h"
 #include "harness/byte_moves.h"
+#include "harness/median.h"
 #include "harness/process_run.h"
 #include "harness/tmux_run.h"
 
@@ -46,6 +55,12 @@ struct Options {
   fs::path report;  ///< where the table goes; empty: standard output
 };
 
+/// A file or directory a command wrote, kept under this name by --outputs.
+struct Kept {
+  fs::path from;
+  std::string as;
+};
+
 struct BenchCommand {
   const char* label;
   std::vector<std::string> words;  ///< option word and configuration file
@@ -53,8 +68,15 @@ struct BenchCommand {
   std::function<std::int64_t(const BenchBoard&)> entriesRead;
   /// The baseline's moves; the command's outputs are there from a first run.
   std::function<void(const BenchBoard&, ByteMoves&)> moves;
-  /// Host files and directories the command writes, for --outputs.
-  std::vector<std::string> outputs;
+  /// What the command writes, for --outputs.
+  std::function<std::vector<Kept>(const BenchBoard&)> outputs;
+  /// Once before the first run, given the command's run: what the board
+  /// needs for this command.
+  std::function<void(const BenchBoard&, const RunRequest&)> setUp = {};
+  /// Before every run of either side, untimed: for a command that changes
+  /// the board, the board as it was before.
+  std::function<void(const BenchBoard&)> reset = {};
+  const char* program = "zetfl";  ///< beside the timed zetfl
 };
 
 /// One pass over the areas: their records and their lists.
@@ -71,22 +93,53 @@ void RewriteDirectory(const fs::path& dir, ByteMoves& moves) {
   for (const fs::path& file : files) moves.Publish(file, fs::file_size(file));
 }
 
+/// A list maker's moves: every list read, its list written through a part.
+std::function<void(const BenchBoard&, ByteMoves&)> ListMaker(const char* list) {
+  return [list](const BenchBoard& b, ByteMoves& m) {
+    ReadLists(b, b.areas, m);
+    m.WriteThroughPart(b.dir / "PART.TMP", b.dir / list, fs::file_size(b.dir / list));
+  };
+}
+
+/// One output in the board's directory, kept under its own name.
+std::function<std::vector<Kept>(const BenchBoard&)> Keep(const std::string& output) {
+  return [output](const BenchBoard& b) { return std::vector<Kept>{{b.dir / output, fs::path(output).filename()}}; };
+}
+
+std::int64_t FilesOnDisk(const BenchBoard& board) {
+  std::int64_t files = 0;
+  for (int area = 1; area <= board.areasWithFiles; ++area)
+    for (const auto& entry : fs::directory_iterator(board.AreaDir(area))) files += entry.is_regular_file();
+  return files;
+}
+
+fs::path KeptBatches(const BenchBoard& board) { return board.dir / "batches"; }
+
+/// A run of EXECCMD whose interpreter only keeps each batch file, in order:
+/// the sizes for the baseline and the batch files for --outputs.
+void KeepBatchFiles(const BenchBoard& board, RunRequest run) {
+  fs::path batches = KeptBatches(board), keeper = board.dir / "keepbat.sh";
+  fs::remove_all(batches);
+  fs::create_directories(batches);
+  std::ofstream(keeper) << "#!/bin/sh\ncp zetcomp.bat \"batches/$(printf %05d $(ls batches | wc -l)).bat\"\n";
+  fs::permissions(keeper, fs::perms::owner_all);
+  run.extraEnv.insert(run.extraEnv.begin(), "COMSPEC=" + keeper.string());
+  run.output = "/dev/null";
+  TimedRun(run);
+}
+
 std::vector<BenchCommand> Commands() {
   auto all = [](const BenchBoard& b) { return b.entries; };
-  auto listMaker = [](const char* list) {
-    return [list](const BenchBoard& b, ByteMoves& m) {
-      ReadLists(b, b.areas, m);
-      m.WriteThroughPart(b.dir / "PART.TMP", b.dir / list, fs::file_size(b.dir / list));
-    };
-  };
+  auto withFiles = [](const BenchBoard& b) { return std::int64_t{b.areasWithFiles} * kEntriesPerArea; };
   auto screen = [](const BenchBoard& b, int level, ByteMoves& m) {
     ReadLists(b, b.areas, m);
     fs::path file = b.Drive() / "TRIBBS" / "DISPLAY" / ("dirs" + std::to_string(level) + ".bbs");
     m.Publish(file, fs::file_size(file));
   };
+  auto keptLists = [](const BenchBoard& b) { return b.dir / "kept-lists"; };
   return {
-      {"MKLIST", {"MKLIST"}, all, listMaker("ALLFILES.TXT"), {"ALLFILES.TXT"}},
-      {"LASTUP", {"LASTUP"}, all, listMaker("NEWFILES.TXT"), {"NEWFILES.TXT"}},
+      {"MKLIST", {"MKLIST"}, all, ListMaker("ALLFILES.TXT"), Keep("ALLFILES.TXT")},
+      {"LASTUP", {"LASTUP"}, all, ListMaker("NEWFILES.TXT"), Keep("NEWFILES.TXT")},
       {"HTMLLIST",
        {"HTMLLIST"},
        all,
@@ -94,23 +147,23 @@ std::vector<BenchCommand> Commands() {
          ReadLists(b, b.areas, m);
          RewriteDirectory(b.Drive() / "WWW", m);
        },
-       {"c/WWW"}},
+       Keep("c/WWW")},
       {"HTMLLIST sysop",
        {"HTMLLIST", "SYSOP.CFG"},
-       [](const BenchBoard& b) { return std::int64_t{b.areasWithFiles} * kEntriesPerArea; },
+       withFiles,
        [](const BenchBoard& b, ByteMoves& m) {
          ReadLists(b, b.areasWithFiles, m);
          for (int area = 1; area <= b.areasWithFiles; ++area) m.ReadDir(b.AreaDir(area));
          RewriteDirectory(b.Drive() / "WWWSYS", m);
        },
-       {"c/WWWSYS"}},
+       Keep("c/WWWSYS")},
       {"SCREEN x5",
        {"SCREEN"},
        [](const BenchBoard& b) { return b.entries * static_cast<std::int64_t>(std::size(kScreenLevels)); },
        [screen](const BenchBoard& b, ByteMoves& m) {
          for (int level : kScreenLevels) screen(b, level, m);
        },
-       {"c/TRIBBS/DISPLAY"}},
+       Keep("c/TRIBBS/DISPLAY")},
       {"LOGON",
        {"LOGON"},
        all,
@@ -118,14 +171,64 @@ std::vector<BenchCommand> Commands() {
          m.Read(b.Drive() / "TRIBBS" / "NODE1" / "TRIBBS.SYS");
          screen(b, kCallerLevel, m);
        },
-       {"c/TRIBBS/DISPLAY"}},
+       Keep("c/TRIBBS/DISPLAY")},
+      // Files gone, grown, redated and uploaded; the lists sorted after.
+      {.label = "FILELST",
+       .words = {"FILELST", "FILELST.CFG"},
+       .entriesRead = withFiles,
+       .moves =
+           [](const BenchBoard& b, ByteMoves& m) {
+             ReadLists(b, b.areasWithFiles, m);
+             for (int area = 1; area <= b.areasWithFiles; ++area) {
+               fs::path backup = b.AreaDir(area) / "FILES.BAK";
+               m.Write(backup, fs::file_size(backup));
+               m.StatDir(b.AreaDir(area));
+               m.Publish(b.lists[area - 1], fs::file_size(b.lists[area - 1]));
+             }
+           },
+       .outputs =
+           [](const BenchBoard& b) {
+             std::vector<Kept> kept;
+             for (int area = 1; area <= b.areasWithFiles; ++area) {
+               std::string name = b.AreaDir(area).filename().string();
+               kept.push_back({b.lists[area - 1], name + ".LST"});
+               kept.push_back({b.AreaDir(area) / "FILES.BAK", name + ".BAK"});
+             }
+             return kept;
+           },
+       .setUp = [keptLists](const BenchBoard& b, const RunRequest&) { ChangeAreaFiles(b, keptLists(b)); },
+       .reset = [keptLists](const BenchBoard& b) { RestoreLists(b, keptLists(b)); }},
+      {.label = "EXECCMD REM",
+       .words = {"EXECCMD", "EXECCMD.CFG"},
+       .entriesRead = FilesOnDisk,
+       .moves =
+           [](const BenchBoard& b, ByteMoves& m) {
+             m.Read(b.Drive() / "TRIBBS" / "MWORK" / "FAREA.DAT");
+             std::vector<fs::path> batches;
+             for (const auto& entry : fs::directory_iterator(KeptBatches(b))) batches.push_back(entry.path());
+             std::sort(batches.begin(), batches.end());
+             if (batches.size() != static_cast<std::size_t>(b.areasWithFiles))
+               throw std::runtime_error("EXECCMD ran " + std::to_string(batches.size()) + " batch files");
+             for (int area = 1; area <= b.areasWithFiles; ++area) {
+               m.ReadDir(b.AreaDir(area));
+               m.Write(b.dir / "zetcomp.bat", fs::file_size(batches[area - 1]));
+               m.Run("/bin/true");
+               m.Delete(b.dir / "zetcomp.bat");
+             }
+           },
+       .outputs = Keep("batches"),
+       .setUp = KeepBatchFiles},
   };
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+/// The rows on the same board in the older layout.
+std::vector<BenchCommand> OlderCommands() {
+  return {{.label = "zetfile MKLIST",
+           .words = {"MKLIST"},
+           .entriesRead = [](const BenchBoard& b) { return b.entries; },
+           .moves = ListMaker("ALLFILES.TXT"),
+           .outputs = Keep("ALLFILES.TXT"),
+           .program = "zetfile"}};
 }
 
 struct Row {
@@ -133,12 +236,15 @@ struct Row {
   long peakKb;
 };
 
-RunRequest ZetflRun(const Options& options, const BenchBoard& board, const BenchCommand& command) {
+RunRequest CommandRun(const Options& options, const BenchBoard& board, const BenchCommand& command) {
   RunRequest run;
-  run.argv = {options.zetfl.string()};
+  fs::path program = std::string_view(command.program) == "zetfl" ? options.zetfl
+                                                                    : options.zetfl.parent_path() / command.program;
+  run.argv = {program.string()};
   run.argv.insert(run.argv.end(), command.words.begin(), command.words.end());
   run.dir = board.dir;
-  run.extraEnv = {"ZETFL_DRIVE_C=" + board.Drive().string()};
+  run.extraEnv = {"ZETFL_DRIVE_C=" + board.Drive().string(),
+                  "COMSPEC=" + (options.zetfl.parent_path() / "zetcmd").string()};
   if (options.inPane) run.output.clear();
   return run;
 }
@@ -147,14 +253,19 @@ void KeepOutputs(const Options& options, const BenchBoard& board, const BenchCom
   fs::path into = options.outputs / std::to_string(board.areas) / command.label;
   fs::remove_all(into);
   fs::create_directories(into);
-  for (const std::string& output : command.outputs)
-    fs::copy(board.dir / output, into / fs::path(output).filename(), fs::copy_options::recursive);
+  for (const Kept& kept : command.outputs(board))
+    if (fs::exists(kept.from)) fs::copy(kept.from, into / kept.as, fs::copy_options::recursive);
   fs::copy(board.dir / "ZETERROR.LOG", into / "ZETERROR.LOG");
   if (fs::exists(board.dir / "console.txt")) fs::rename(board.dir / "console.txt", into / "console.txt");
 }
 
 Row Measure(const Options& options, const BenchBoard& board, const BenchCommand& command) {
-  RunRequest zetfl = ZetflRun(options, board, command);
+  auto reset = [&] {
+    if (command.reset) command.reset(board);
+  };
+  RunRequest zetfl = CommandRun(options, board, command);
+  if (command.setUp) command.setUp(board, zetfl);
+  reset();
   RunRequest first = zetfl;
   if (!options.inPane) first.output = board.dir / "console.txt";
   TimedRun(first);  // warms the page cache and leaves the outputs the baseline matches
@@ -176,15 +287,28 @@ Row Measure(const Options& options, const BenchBoard& board, const BenchCommand&
   std::vector<double> times, baselines, ratios;
   long peak = 0;
   for (int run = 0; run < options.runs; ++run) {
+    reset();
     zet::bench::Measure m = TimedRun(zetfl);
+    reset();
     zet::bench::Measure b = TimedRun(baseline);
     times.push_back(m.seconds);
     baselines.push_back(b.seconds);
     ratios.push_back(m.seconds / b.seconds);
     peak = std::max(peak, m.peakKb);
   }
+  reset();  // the baseline's bytes out of the lists the next rows read
   double seconds = Median(times);
   return {seconds, Median(baselines), Median(ratios), seconds * 1e6 / double(command.entriesRead(board)), peak};
+}
+
+void MeasureRows(const Options& options, const BenchBoard& board, const std::vector<BenchCommand>& commands,
+                 std::FILE* out) {
+  for (const BenchCommand& command : commands) {
+    Row row = Measure(options, board, command);
+    std::fprintf(out, "%-16s %9.3f %10.3f %7.2f %9ld %9.3f\n", command.label, row.seconds, row.baseline, row.ratio,
+                 row.peakKb, row.usPerEntry);
+    std::fflush(out);
+  }
 }
 
 void BenchBoardSize(const Options& options, const fs::path& root, int areas, std::FILE* out) {
@@ -196,12 +320,9 @@ void BenchBoardSize(const Options& options, const fs::path& root, int areas, std
   std::fprintf(out, "%-16s %9s %10s %7s %9s %9s\n", "command", "time s", "baseline s", "ratio", "peak KB",
                "us/entry");
   std::fflush(out);
-  for (const BenchCommand& command : Commands()) {
-    Row row = Measure(options, board, command);
-    std::fprintf(out, "%-16s %9.3f %10.3f %7.2f %9ld %9.3f\n", command.label, row.seconds, row.baseline, row.ratio,
-                 row.peakKb, row.usPerEntry);
-    std::fflush(out);
-  }
+  MeasureRows(options, board, Commands(), out);
+  fs::remove_all(dir);
+  MeasureRows(options, MakeOlderBenchBoard(dir, areas), OlderCommands(), out);
   fs::remove_all(dir);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "boardfixture/board_fixture.h"
+#include "harness/median.h"
 #include "harness/process_run.h"
 
 namespace {
@@ -32,12 +33,6 @@ constexpr Edition kEditions[] = {
     {"zetfl", "layout current", "[MKLIST]\r\nLISTFILE=ALLFILES.TXT\r\nAREA=*\r\n"},
     {"zetfile", "layout older", "[MKLIST]\r\nLISTFILE=ALLFILES.TXT\r\nADDFILE=\r\nAREA=*\r\n"},
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void BenchSize(const fs::path& root, int areas, int runs) {
   std::printf("\n%d areas x %d entries, MKLIST, medians of %d runs\n", areas, kEntries, runs);

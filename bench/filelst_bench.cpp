@@ -20,6 +20,7 @@
 
 #include "boardfixture/board_fixture.h"
 #include "harness/byte_moves.h"
+#include "harness/median.h"
 #include "harness/process_run.h"
 
 namespace {
@@ -38,11 +39,6 @@ std::string ReadFile(const fs::path& file) {
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 struct Row {

@@ -32,18 +32,38 @@ void WriteConfigs(const BenchBoard& board) {
   std::ofstream(board.dir / "SYSOP.CFG", std::ios::binary)
       << kInit << "[HTMLLIST]\r\nINDEX=C:\\WWWSYS\\\r\n" << kIcons
       << "FORSYSOP=Y\r\nPATH2FIL=/files/\r\nAREA=1-" << board.areasWithFiles << "\r\n";
+  std::ofstream(board.dir / "FILELST.CFG", std::ios::binary)
+      << kInit << "[FILELST]\r\nMODLST=Y\r\nADD2LST=Y\r\nCHKSIZE=Y\r\nCHKDATE=Y\r\nSORTLST=Y\r\nAREA=1-"
+      << board.areasWithFiles << "\r\n";
+  std::ofstream(board.dir / "EXECCMD.CFG", std::ios::binary)
+      << kInit << "[EXECCMD]\r\nEXECFCMD=*,REM %FILE%\r\nAREA=1-" << board.areasWithFiles << "\r\n";
   for (const char* icon : {"DEFAULT.GIF", "TEXT.GIF", "ARCHIVE.GIF", "IMAGE.GIF", "MUSIC.GIF"})
     std::ofstream(board.dir / icon, std::ios::binary) << "GIF89a";
 }
 
-}  // namespace
-
-BenchBoard MakeBenchBoard(const fs::path& dir, int areas) {
+BenchBoard NewBoard(const fs::path& dir, int areas) {
   BenchBoard board;
   board.dir = dir;
   board.areas = areas;
   board.areasWithFiles = std::max(1, areas / 10);
   fs::create_directories(dir);
+  for (int area = 1; area <= areas; ++area) {
+    char name[16];
+    std::snprintf(name, sizeof name, "A%04d", area);
+    board.lists.push_back(board.Drive() / "GEN" / name / "FILES.LST");
+  }
+  return board;
+}
+
+void Summarise(BenchBoard& board, const fixture::BoardSummary& summary) {
+  board.entries = summary.entries;
+  board.listBytes = summary.listBytes;
+}
+
+}  // namespace
+
+BenchBoard MakeBenchBoard(const fs::path& dir, int areas) {
+  BenchBoard board = NewBoard(dir, areas);
   std::string entries = std::to_string(kEntriesPerArea);
   std::string description = "bbs C:\\TRIBBS\\\nusers 1\n"
                             "dropfile C:\\TRIBBS\\NODE1\\\nuser 1\nname Bench Caller\nlevel " +
@@ -52,16 +72,21 @@ BenchBoard MakeBenchBoard(const fs::path& dir, int areas) {
   if (areas > board.areasWithFiles)
     description += "generate " + std::to_string(areas - board.areasWithFiles) + " areas " + entries +
                    " entries no-files\n";
-  fixture::BoardSummary summary = fixture::BuildBoard(description, {{'C', board.Drive()}});
-  board.entries = summary.entries;
-  board.listBytes = summary.listBytes;
-  for (int area = 1; area <= areas; ++area) {
-    char name[16];
-    std::snprintf(name, sizeof name, "A%04d", area);
-    board.lists.push_back(board.Drive() / "GEN" / name / "FILES.LST");
-  }
+  Summarise(board, fixture::BuildBoard(description, {{'C', board.Drive()}}));
   for (const char* sub : {"WWW", "WWWSYS", "TRIBBS/DISPLAY"}) fs::create_directories(board.Drive() / sub);
   WriteConfigs(board);
+  return board;
+}
+
+BenchBoard MakeOlderBenchBoard(const fs::path& dir, int areas) {
+  BenchBoard board = NewBoard(dir, areas);
+  board.areasWithFiles = 0;
+  Summarise(board, fixture::BuildBoard("layout older\nbbs C:\\TRIBBS\\\ngenerate " + std::to_string(areas) +
+                                           " areas " + std::to_string(kEntriesPerArea) + " entries no-files\n",
+                                       {{'C', board.Drive()}}));
+  std::ofstream(board.dir / "ZETFL.CFG", std::ios::binary)
+      << "[INIT]\r\nBBS=Benchmark Board\r\nPATH=C:\\TRIBBS\\\r\n"
+      << "[MKLIST]\r\nLISTFILE=ALLFILES.TXT\r\nADDFILE=\r\nAREA=*\r\n";
   return board;
 }
 

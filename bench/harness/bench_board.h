@@ -1,7 +1,8 @@
 #pragma once
 // The benchmark's boards: N generated areas of 1,000 entries each, the first
-// tenth with their files on disk (for the sysop links), a drop file, the
-// icons of the web site and one configuration for every command.
+// tenth with their files on disk (for the sysop links, FILELST and EXECCMD),
+// a drop file, the icons of the web site and one configuration for every
+// command; or the same lists in the older layout of the compact edition.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -27,5 +28,7 @@ inline constexpr int kScreenLevels[] = {10, 20, 30, 40, 50};
 inline constexpr int kCallerLevel = 20;
 
 BenchBoard MakeBenchBoard(const std::filesystem::path& dir, int areas);
+/// The older layout with a configuration for its MKLIST; no files on disk.
+BenchBoard MakeOlderBenchBoard(const std::filesystem::path& dir, int areas);
 
 }  // namespace zet::bench

@@ -2,6 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +34,26 @@ bool ListDir(const std::string& dir) {
   }
   ::closedir(stream);
   return true;
+}
+
+bool StatAll(const std::string& dir) {
+  DIR* stream = ::opendir(dir.c_str());
+  if (stream == nullptr) return false;
+  bool statted = true;
+  struct stat facts;
+  for (const dirent* entry; statted && (entry = ::readdir(stream)) != nullptr;)
+    statted = ::fstatat(::dirfd(stream), entry->d_name, &facts, 0) == 0;
+  ::closedir(stream);
+  return statted;
+}
+
+bool RunChild(const std::string& program) {
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  char* envp[] = {nullptr};
+  pid_t pid;
+  int status = 0;
+  return ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp) == 0 &&
+         ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool WriteAll(const std::string& file, std::uintmax_t size, const std::vector<char>& block, bool sync = false) {
@@ -95,6 +118,10 @@ void ByteMoves::Lines(const std::filesystem::path& file, std::uintmax_t count, s
 
 void ByteMoves::Delete(const std::filesystem::path& file) { steps += "delete " + file.string() + "\n"; }
 
+void ByteMoves::StatDir(const std::filesystem::path& dir) { steps += "stat " + dir.string() + "\n"; }
+
+void ByteMoves::Run(const std::filesystem::path& program) { steps += "run " + program.string() + "\n"; }
+
 void ByteMoves::WriteThroughPart(const std::filesystem::path& part, const std::filesystem::path& list,
                                  std::uintmax_t size) {
   Write(part, size);
@@ -117,6 +144,8 @@ int CarryOut(const std::filesystem::path& plan) {
                 : step == "publish" ? PublishAll(path, size, block)
                 : step == "lines"   ? AppendLines(path, size, more, block)
                 : step == "delete"  ? ::unlink(path.c_str()) == 0
+                : step == "stat"    ? StatAll(path)
+                : step == "run"     ? RunChild(path)
                                     : false;
     if (!done) {
       std::fprintf(stderr, "baseline step failed: %s\n", line.c_str());

@@ -6,12 +6,15 @@
 // A plan is a text file, one step a line:
 //   read PATH         read the whole file
 //   readdir DIR       list the directory
+//   stat DIR          list the directory and take the size and time of
+//                     every file in it
 //   write PATH SIZE   create (replacing) the file with SIZE bytes
 //   publish PATH SIZE the same beside it, synced to disk and renamed over
 //                     it, the directory synced: a file published whole
 //   lines PATH N SIZE N writes of SIZE bytes in all at the end of the file,
 //                     as a run log is written line by line
 //   delete PATH       remove the file
+//   run PROGRAM       start the program without arguments and wait for it
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,6 +30,8 @@ struct ByteMoves {
   void Publish(const std::filesystem::path& file, std::uintmax_t size);
   void Lines(const std::filesystem::path& file, std::uintmax_t count, std::uintmax_t size);
   void Delete(const std::filesystem::path& file);
+  void StatDir(const std::filesystem::path& dir);
+  void Run(const std::filesystem::path& program);
   /// What a list maker must do with its list: write the part, read it back,
   /// delete it, publish the list.
   void WriteThroughPart(const std::filesystem::path& part, const std::filesystem::path& list,
