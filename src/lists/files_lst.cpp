@@ -32,18 +32,22 @@ bool DateField(std::string_view field, int& value) {
 
 /// A size field as a whole number, 0 when it is none. The usual one, blanks
 /// and then one to eight digits to its end, is converted eight bytes at a
-/// time: the blanks count as leading zeros once the digits are checked.
+/// time, every entry's size being read: the blanks count as leading zeros
+/// once the digits after them are checked.
 std::int32_t SizeField(std::string_view field) {
-  std::size_t blanks = 0;
-  while (blanks < field.size() && field[blanks] == ' ') ++blanks;
-  std::size_t digits = field.size() - blanks;
   if constexpr (std::endian::native == std::endian::little) {
-    if (field.size() >= 8 && digits >= 1 && digits <= 8) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kHigh = 0x8080808080808080;
+    std::size_t ahead = field.size() - 8;  // bytes before the last eight, all blanks
+    bool blanksAhead = field.size() >= 8;
+    for (std::size_t k = 0; blanksAhead && k < ahead; ++k) blanksAhead = field[k] == ' ';
+    if (blanksAhead) {
       std::uint64_t word;
-      std::memcpy(&word, field.data() + field.size() - 8, 8);
+      std::memcpy(&word, field.data() + ahead, 8);
+      std::uint64_t x = word ^ 0x2020202020202020;
+      std::uint64_t nonBlank = (((x & kLow7) + kLow7) | x) & kHigh;
       std::uint64_t t = word ^ 0x3030303030303030;
-      std::uint64_t notDigit = (((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | t) & 0x8080808080808080;
-      if ((notDigit & (~std::uint64_t{0} << (8 * (8 - digits)))) == 0) {
+      std::uint64_t notDigit = (((t & kLow7) + 0x7676767676767676) | t) & kHigh;
+      if (nonBlank != 0 && (notDigit >> (std::countr_zero(nonBlank) & ~7)) == 0) {
         std::uint64_t v = (word & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
         v = (v & 0x00FF00FF00FF00FF) * 6553601 >> 16;
         return static_cast<std::int32_t>((v & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
@@ -54,8 +58,6 @@ std::int32_t SizeField(std::string_view field) {
 }
 
 }  // namespace
-
-bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 
 std::int32_t EntrySize(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
@@ -99,35 +101,16 @@ std::string& ListEntry::AddContinuation() {
   return buffer;
 }
 
-bool ListReader::TakeLine() {
-  if (lineWaiting_) {
-    lineWaiting_ = false;
-    return true;
-  }
-  return list_.NextLine(waiting_);
-}
-
 void ListReader::TakeEntry(ListEntry& entry, std::string_view line) {
   entry.line.assign(line);
   entry.ClearContinuation();
-  while (list_.NextLine(waiting_)) {
+  while (TakeLine()) {
     if (!IsContinuationLine(waiting_)) {
       lineWaiting_ = true;
       break;
     }
     entry.AddContinuation().assign(waiting_);
   }
-}
-
-bool ListReader::NextEntryLine(std::string_view& line) {
-  for (;;) {
-    if (!TakeLine()) return false;
-    bool firstAsEntry = !entrySeen_ && leading_ == LeadingLines::AsEntries;
-    if (firstAsEntry || !IsContinuationLine(waiting_)) break;
-  }
-  entrySeen_ = true;
-  line = waiting_;
-  return true;
 }
 
 void WriteEntry(TextOut& list, const ListEntry& entry) {

@@ -22,7 +22,7 @@ struct ListDate {
 /// `count` columns of the line from column `first` (counted from 1, as in
 /// the list format); fewer where the line ends.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t count);
-bool IsContinuationLine(std::string_view line);
+inline bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 /// The size columns as a whole number after leading blanks; 0 for anything else.
 std::int32_t EntrySize(std::string_view line);
 ListDate EntryDate(std::string_view line);
@@ -89,17 +89,42 @@ class ListReader {
   }
   /// The next entry line alone, its continuation lines passed over unread
   /// by the caller: for readers that only count. Valid until the next call.
-  bool NextEntryLine(std::string_view& line);
+  bool NextEntryLine(std::string_view& line) {
+    for (;;) {
+      if (!TakeLine()) return false;
+      bool firstAsEntry = !entrySeen_ && leading_ == LeadingLines::AsEntries;
+      if (firstAsEntry || !IsContinuationLine(waiting_)) break;
+    }
+    entrySeen_ = true;
+    line = waiting_;
+    return true;
+  }
 
  private:
-  bool TakeLine();
+  /// The line read ahead, else the next of the lines read at once.
+  bool TakeLine() {
+    if (lineWaiting_) {
+      lineWaiting_ = false;
+      return true;
+    }
+    if (at_ == lines_.size()) {
+      lines_ = list_.NextLines();
+      at_ = 0;
+      if (lines_.empty()) return false;
+    }
+    waiting_ = lines_[at_++];
+    return true;
+  }
   /// The entry line and the continuation lines that follow it.
   void TakeEntry(ListEntry& entry, std::string_view line);
 
   TextIn& list_;
   LeadingLines leading_;
-  /// A line read ahead, not yet handed out: valid while nothing but this
-  /// reader reads the list.
+  /// The lines read at once and how many of them are handed out: valid
+  /// while nothing but this reader reads the list.
+  std::span<const std::string_view> lines_;
+  std::size_t at_ = 0;
+  /// A line taken, not yet handed out.
   std::string_view waiting_;
   bool lineWaiting_ = false, entrySeen_ = false;
 };

@@ -4,6 +4,7 @@
 // write lock (fcntl F_WRLCK) is "access denied" (DOS error 5).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ class TextIn {
   std::string_view ReadLineView();
   /// AtEnd and ReadLineView in one: false at the end.
   bool NextLine(std::string_view& line);
+  /// The next lines at once, as many as the read buffer holds whole (at
+  /// least one; none at the end), for readers of long lists. Valid until
+  /// the next read or close; Position then stands after all of them.
+  std::span<const std::string_view> NextLines();
   void Close();
 
  private:

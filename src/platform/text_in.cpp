@@ -1,9 +1,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <experimental/simd>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <span>
+#include <vector>
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
@@ -17,6 +23,9 @@ namespace {
 inline constexpr std::size_t kBufferSize = 64 * 1024;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr char kCtrlZ = 0x1A;
+/// Lines handed out at once: a buffer of empty lines must not grow the batch
+/// to a line per byte.
+inline constexpr std::size_t kMaxBatch = 1024;
 
 /// The first CR or LF in [begin, end), or end: a block of bytes compared
 /// at once, as the line end of a FILES.LST line is looked for per line.
@@ -32,6 +41,38 @@ const char* LineEnd(const char* begin, const char* end) {
   while (p != end && *p != '\r' && *p != '\n') ++p;
   return p;
 }
+
+/// One bit per byte of the 64 from `p`: the CRs and the LFs.
+struct LineEndBits {
+  std::uint64_t cr = 0, lf = 0;
+};
+
+LineEndBits FindLineEnds(const char* p) {
+  LineEndBits bits;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (int part = 0; part < 4; ++part) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+    bits.cr |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))} << (16 * part);
+    bits.lf |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * part);
+  }
+#else
+  for (int k = 0; k < 64; ++k) {
+    if (p[k] == '\r') bits.cr |= std::uint64_t{1} << k;
+    if (p[k] == '\n') bits.lf |= std::uint64_t{1} << k;
+  }
+#endif
+  return bits;
+}
+
+/// The same for the bytes from `p` to `end`; those at or past `end` count
+/// as neither and are never read.
+LineEndBits FindLineEnds(const char* p, const char* end) {
+  if (end - p >= 64) return FindLineEnds(p);
+  char tail[64] = {};
+  std::memcpy(tail, p, static_cast<std::size_t>(end - p));
+  return FindLineEnds(tail);
+}
 }  // namespace
 
 struct TextIn::Impl {
@@ -46,6 +87,7 @@ struct TextIn::Impl {
   bool physicalEnd = false;
   bool lineFeedMayFollow = false;  ///< the last line ended with CR
   std::string longLine;  ///< a line that runs over the end of the buffer
+  std::vector<std::string_view> batch;  ///< what NextLines handed out last
 
   /// Next byte without taking it, -1 at the physical end.
   int Peek() {
@@ -91,6 +133,34 @@ struct TextIn::Impl {
     ++next;
     lineFeedMayFollow = *stop == '\r';
     return true;
+  }
+
+  /// Every line from `next` that ends with a CR or LF inside the buffer, up
+  /// to the first that is longer than a kept line, into `batch`. The rest
+  /// (a line over the buffer's end, a long line, a line ended by Ctrl-Z) is
+  /// left to the line-by-line reading.
+  void ScanBatch() {
+    const char* base = buffer.get();
+    const char* text = base + textEnd;
+    const char* start = base + next;
+    bool crBefore = false;  // the byte before the window is a CR
+    for (const char* window = start; window < text && batch.size() < kMaxBatch; window += 64) {
+      LineEndBits found = FindLineEnds(window, text);
+      // One bit per line end: a LF right after a CR belongs to the CR.
+      std::uint64_t ends = found.cr | (found.lf & ~(found.cr << 1 | std::uint64_t{crBefore}));
+      crBefore = found.cr >> 63 != 0;
+      for (; ends != 0 && batch.size() < kMaxBatch; ends &= ends - 1) {
+        const char* stop = window + std::countr_zero(ends);
+        if (stop - start > static_cast<std::ptrdiff_t>(kMaxLine)) break;
+        batch.emplace_back(start, static_cast<std::size_t>(stop - start));
+        start = stop + 1;
+        if (*stop == '\r' && start < text && *start == '\n') ++start;
+      }
+      if (window + 64 - start > static_cast<std::ptrdiff_t>(kMaxLine)) break;
+    }
+    next = static_cast<std::size_t>(start - base);
+    // A CR at the end of the buffer: its LF may come with the next read.
+    lineFeedMayFollow = !batch.empty() && next == filled && start[-1] == '\r';
   }
 
   /// A line over buffer ends or longer than a kept line, piece by piece.
@@ -156,6 +226,26 @@ bool TextIn::NextLine(std::string_view& line) {
   in.ReadPieces(in.longLine);
   line = in.longLine;
   return true;
+}
+
+std::span<const std::string_view> TextIn::NextLines() {
+  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
+  StopIfSignalled();
+  Impl& in = *impl_;
+  in.TakeLineFeedAfterCr();
+  in.batch.clear();
+  if (in.Peek() < 0 || in.next == in.textEnd) return {};
+  in.batch.reserve(kMaxBatch);
+  in.ScanBatch();
+  if (in.batch.empty()) {
+    std::string_view line;
+    if (!in.LineInBuffer(line)) {
+      in.ReadPieces(in.longLine);
+      line = in.longLine;
+    }
+    in.batch.push_back(line);
+  }
+  return in.batch;
 }
 
 std::int64_t TextIn::Position() {

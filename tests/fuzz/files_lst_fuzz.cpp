@@ -1,6 +1,8 @@
 // A file area's FILES.LST: entries grouped with their continuation lines,
 // and every field of every line read, in the columns of both layouts.
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "fuzz_files.h"
 #include "lists/files_lst.h"
@@ -20,12 +22,19 @@ void ReadFields(std::string_view line) {
   DescriptionColumns(line);
 }
 
+/// The lines read one by one, which the lines read many at once must equal.
 std::size_t PlainLineCount() {
   TextIn list;
   if (list.Open("C:\\FILES.LST") != 0) std::abort();
-  std::size_t lines = 0;
-  for (; !list.AtEnd(); ++lines) list.ReadLine();
-  return lines;
+  std::vector<std::string> lines;
+  while (!list.AtEnd()) lines.push_back(list.ReadLine());
+  if (list.Open("C:\\FILES.LST") != 0) std::abort();
+  std::size_t k = 0;
+  for (auto batch = list.NextLines(); !batch.empty(); batch = list.NextLines())
+    for (std::string_view line : batch)
+      if (k == lines.size() || lines[k++] != line) std::abort();
+  if (k != lines.size()) std::abort();
+  return lines.size();
 }
 
 /// Every line of the list belongs to one entry; in Skip mode only the

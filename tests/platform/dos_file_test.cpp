@@ -26,6 +26,7 @@ class DosFileTest : public ::testing::Test {
     SetEnvironment("ZETFL_DRIVE_C", "");
     SetEnvironment("TZ", "");
   }
+  /// The lines read one by one; read many at once, they must be the same.
   std::vector<std::string> ReadAllLines(const std::string& bytes) {
     test::WriteBytes(dir / "text.lst", bytes);
     TextIn in;
@@ -33,6 +34,10 @@ class DosFileTest : public ::testing::Test {
     std::vector<std::string> lines;
     while (!in.AtEnd()) lines.push_back(in.ReadLine());
     EXPECT_EQ(in.ReadLine(), "");
+    EXPECT_EQ(in.Open("C:\\TEXT.LST"), 0);
+    std::vector<std::string> atOnce;
+    for (auto batch = in.NextLines(); !batch.empty(); batch = in.NextLines()) atOnce.insert(atOnce.end(), batch.begin(), batch.end());
+    EXPECT_EQ(atOnce, lines);
     return lines;
   }
   int RunTimeErrorOf(const std::function<void()>& action) {
@@ -112,8 +117,12 @@ TEST_F(DosFileTest, LinesOverBufferEndsAndAroundTheKeptLengthReadAsByTheRules) {
   std::string bytes;
   for (int k = 0; bytes.size() < 200 * 1024; ++k)
     bytes += std::string(k % 301, static_cast<char>('a' + k % 26)) + ends[k % 3];
+  // Then short lines, more than a buffer holds, with every pairing of CR and LF.
+  std::string shortLines;
+  const char* pairs[] = {"\r\n", "\n\r", "\r\r", "\n\n", "\r", "\n", "a\r\n", "bc\r"};
+  for (int k = 0; shortLines.size() < 70 * 1024; ++k) shortLines += pairs[k % 8 ^ k % 5];
   std::string cases[] = {bytes + "tail\x1a" "after\r\n", "x\r\n" + std::string(255, 'y') + "\x1a",
-                         "x\r\n" + std::string(256, 'y') + "\x1a"};
+                         "x\r\n" + std::string(256, 'y') + "\x1a", shortLines};
   for (const std::string& c : cases) EXPECT_EQ(ReadAllLines(c), LinesByRule(c)) << c.size();
 }
 
