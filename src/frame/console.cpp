@@ -1,5 +1,7 @@
 #include "frame/console.h"
 
+#include <algorithm>
+
 #include "platform/terminal.h"
 
 namespace zet {
@@ -20,9 +22,9 @@ void FillRow(int row, int from, int to) {
 }
 
 void ScrollWindowUp() {
+  int width = console.right - console.left + 1;
   for (int row = console.top; row < console.bottom; ++row)
-    for (int column = console.left; column <= console.right; ++column)
-      console.screen.At(column, row) = console.screen.At(column, row + 1);
+    std::copy_n(&console.screen.At(console.left, row + 1), width, &console.screen.At(console.left, row));
   FillRow(console.bottom, console.left, console.right);
 }
 

@@ -1,5 +1,6 @@
 #include "lists/files_lst.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -30,10 +31,9 @@ bool DateField(std::string_view field, int& value) {
   return read;
 }
 
-/// A size field as a whole number, 0 when it is none. The usual one, blanks
-/// and then one to eight digits to its end, is converted eight bytes at a
-/// time, every entry's size being read: the blanks count as leading zeros
-/// once the digits after them are checked.
+/// A size field as a whole number, 0 when it is none: the usual one, blanks
+/// and then one to eight digits to its end, converted eight bytes at a time
+/// (every entry's size is read); any other through the general rule.
 std::int32_t SizeField(std::string_view field) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kHigh = 0x8080808080808080;
@@ -47,6 +47,7 @@ std::int32_t SizeField(std::string_view field) {
       std::uint64_t nonBlank = (((x & kLow7) + kLow7) | x) & kHigh;
       std::uint64_t t = word ^ 0x3030303030303030;
       std::uint64_t notDigit = (((t & kLow7) + 0x7676767676767676) | t) & kHigh;
+      // Blanks, then digits only: the blanks count as leading zeros.
       if (nonBlank != 0 && (notDigit >> (std::countr_zero(nonBlank) & ~7)) == 0) {
         std::uint64_t v = (word & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
         v = (v & 0x00FF00FF00FF00FF) * 6553601 >> 16;
@@ -61,7 +62,9 @@ std::int32_t SizeField(std::string_view field) {
 
 std::int32_t EntrySize(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
-  return SizeField(Columns(line, columns.sizeFirst, columns.sizeWidth));
+  std::size_t first = columns.sizeFirst - 1;
+  if (line.size() <= first) return 0;
+  return SizeField(std::string_view(line.data() + first, std::min(columns.sizeWidth, line.size() - first)));
 }
 
 ListDate EntryDate(std::string_view line) {
@@ -111,6 +114,21 @@ void ListReader::TakeEntry(ListEntry& entry, std::string_view line) {
     }
     entry.AddContinuation().assign(waiting_);
   }
+}
+
+bool ListReader::TallyNext(std::int64_t& entries, std::int64_t& bytes) {
+  std::string_view line;
+  if (!NextEntryLine(line)) return false;
+  // The first entry line as NextEntryLine finds it; the rest of what was
+  // read at once without a call per line.
+  ++entries;
+  bytes += EntrySize(line);
+  for (; at_ < lines_.size(); ++at_)
+    if (!IsContinuationLine(lines_[at_])) {
+      ++entries;
+      bytes += EntrySize(lines_[at_]);
+    }
+  return true;
 }
 
 void WriteEntry(TextOut& list, const ListEntry& entry) {

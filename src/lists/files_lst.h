@@ -87,8 +87,11 @@ class ListReader {
       }
     return false;
   }
+  /// Counts the entry lines among the next lines read at once and adds up
+  /// their sizes: for readers that only count. False at the end of the list.
+  bool TallyNext(std::int64_t& entries, std::int64_t& bytes);
   /// The next entry line alone, its continuation lines passed over unread
-  /// by the caller: for readers that only count. Valid until the next call.
+  /// by the caller. Valid until the next call.
   bool NextEntryLine(std::string_view& line) {
     for (;;) {
       if (!TakeLine()) return false;

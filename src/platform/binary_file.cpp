@@ -5,6 +5,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
+#include "platform/dos_path.h"
 #include "platform/file_failure.h"
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
@@ -15,21 +16,45 @@ namespace zet {
 
 struct BinaryIn::Impl {
   UniqueFd fd;
-  std::string dosPath;
+  std::string dosPath, hostPath;
+  FileIdentity identity;
   std::int64_t position = 0;
   bool deniedByLock = false;
 };
 
 BinaryIn::BinaryIn() : impl_(std::make_unique<Impl>()) {}
 BinaryIn::~BinaryIn() = default;
+BinaryIn::BinaryIn(BinaryIn&&) noexcept = default;
+BinaryIn& BinaryIn::operator=(BinaryIn&&) noexcept = default;
 
 int BinaryIn::Open(std::string_view dosPath) {
   Close();
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
   impl_->deniedByLock = file.lockedByAnother;
   impl_->dosPath = dosPath;
-  if (file.error == 0) impl_->fd = std::move(file.fd);
+  if (file.error == 0) {
+    impl_->fd = std::move(file.fd);
+    impl_->hostPath = std::move(file.hostPath);
+    impl_->identity = file.identity;
+  }
   return NoteFileResult(dosPath, file.error);
+}
+
+int BinaryIn::OpenAgain(std::string_view dosPath) {
+  Impl& in = *impl_;
+  // The name is resolved as an open would, so a drive mapped elsewhere or
+  // a name that now finds another file is opened anew.
+  bool same = in.fd.IsOpen() && in.dosPath == dosPath && ExactHostPath(dosPath).path == in.hostPath &&
+              StillNames(in.hostPath, in.identity);
+  if (!same) return Open(dosPath);
+  if (services.files->lockedByAnother(in.fd.Get(), in.hostPath)) {
+    Close();
+    in.deniedByLock = true;
+    return NoteFileResult(dosPath, dos_error::kAccessDenied);
+  }
+  in.position = 0;
+  in.deniedByLock = false;
+  return NoteFileResult(dosPath, 0);
 }
 
 bool BinaryIn::DeniedByLock() const { return impl_->deniedByLock; }

@@ -105,8 +105,15 @@ class BinaryIn {
   ~BinaryIn();
   BinaryIn(const BinaryIn&) = delete;
   BinaryIn& operator=(const BinaryIn&) = delete;
+  BinaryIn(BinaryIn&&) noexcept;
+  BinaryIn& operator=(BinaryIn&&) noexcept;
 
   int Open(std::string_view dosPath);
+  /// Open for one more read of a file read again and again: the file open
+  /// from the last Open stays in use while its name still names it,
+  /// unchanged, and no other process holds it locked, as an open would
+  /// find; otherwise it is opened anew.
+  int OpenAgain(std::string_view dosPath);
   /// The last Open was denied by another process's write lock, which a
   /// reader may wait for; other denials are permanent.
   bool DeniedByLock() const;

@@ -16,7 +16,7 @@ OpenedFile HostOpenDos(std::string_view dosPath, OpenFor purpose) {
     if (file.error != dos_error::kFileNotFound && file.error != dos_error::kPathNotFound) return file;
   }
   HostPath host = ResolveExisting(dosPath);
-  if (host.error != 0) return OpenedFile{UniqueFd(), host.error};
+  if (host.error != 0) return OpenedFile::Failed(host.error);
   return OpenExisting(host.path, purpose);
 }
 
@@ -26,7 +26,7 @@ OpenedFile OpenDosFile(std::string_view dosPath, OpenFor purpose) {
 
 OpenedFile CreateDosFile(std::string_view dosPath) {
   HostPath host = ResolveForCreate(dosPath);
-  if (host.error != 0) return OpenedFile{UniqueFd(), host.error};
+  if (host.error != 0) return OpenedFile::Failed(host.error);
   std::string dir = HostParent(host.path);
   std::int64_t before = ModifiedNs(dir);
   OpenedFile file = OpenForCreate(host.path);

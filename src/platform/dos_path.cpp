@@ -11,6 +11,8 @@
 
 namespace zet {
 
+DriveRootState driveRoots;
+
 namespace {
 
 std::string CurrentDirectory() {
@@ -30,12 +32,17 @@ std::string NormalHost(std::string_view hostPath) {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-/// Host directory of a drive letter; empty for an unmapped drive.
+/// Host directory of a drive letter; empty for an unmapped drive. Every
+/// DOS path names its drive, so the last answer for each absolute setting
+/// is kept: a path costs no new normalising.
 std::string DriveRoot(char letter) {
   char drive = DosUpper(std::string_view(&letter, 1))[0];
   std::string mapped = GetEnvironment(std::string("ZETFL_DRIVE_") + drive);
   if (mapped.empty()) return drive == 'Z' ? "/" : "";
-  return NormalHost(mapped);
+  if (!mapped.starts_with('/')) return NormalHost(mapped);  // follows the current directory
+  DriveRootState::Root& known = driveRoots.roots[static_cast<unsigned char>(drive) % 26];
+  if (known.setting != mapped) known = {mapped, NormalHost(mapped)};
+  return known.root;
 }
 
 bool IsUnder(std::string_view path, std::string_view root) {

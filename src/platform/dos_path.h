@@ -12,6 +12,7 @@
 // case the exact one, else the one already upper case, else the first in
 // byte order. A name that does not exist yet keeps the case the program
 // formed.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ HostPath ResolveExisting(std::string_view dosPath);
 /// without looking at the disk: the match ResolveExisting prefers, when it
 /// exists.
 HostPath ExactHostPath(std::string_view dosPath);
+
+/// The host directory each drive setting was last found to name.
+struct DriveRootState {
+  struct Root {
+    std::string setting, root;
+  };
+  std::array<Root, 26> roots;
+};
+extern DriveRootState driveRoots;
 
 /// Host path for a file to create: the directories must exist; the last
 /// component is an existing name of any case, or the name as formed.

@@ -71,9 +71,14 @@ bool LockedByAnotherWriter(int fd, const std::string&) {
 
 namespace {
 
-OpenedFile Failed(int dosError) { return OpenedFile{UniqueFd(), dosError}; }
+OpenedFile Failed(int dosError) { return OpenedFile::Failed(dosError); }
 
-OpenedFile Locked() { return OpenedFile{UniqueFd(), dos_error::kAccessDenied, true}; }
+OpenedFile Locked() { return OpenedFile::Failed(dos_error::kAccessDenied, true); }
+
+FileIdentity IdentityOf(const struct stat& facts) {
+  return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
+          static_cast<std::int64_t>(facts.st_ctim.tv_sec) * 1'000'000'000 + facts.st_ctim.tv_nsec};
+}
 
 }  // namespace
 
@@ -88,7 +93,11 @@ OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
   if (::fstat(fd.Get(), &facts) != 0 || !S_ISREG(facts.st_mode))
     return Failed(dos_error::kAccessDenied);
   if (services.files->lockedByAnother(fd.Get(), hostPath)) return Locked();
-  return OpenedFile{std::move(fd), 0};
+  OpenedFile file;
+  file.fd = std::move(fd);
+  file.hostPath = hostPath;
+  file.identity = IdentityOf(facts);
+  return file;
 }
 
 OpenedFile OpenForCreate(const std::string& hostPath) {
@@ -101,12 +110,19 @@ OpenedFile OpenForCreate(const std::string& hostPath) {
     if (services.files->lockedByAnother(fd.Get(), hostPath)) return Locked();
     if (facts.st_size > 0 && ::ftruncate(fd.Get(), 0) != 0) return Failed(DosErrorOf(errno));
   }
-  return OpenedFile{std::move(fd), 0};
+  OpenedFile file;
+  file.fd = std::move(fd);
+  return file;
 }
 
 bool HostExists(const std::string& hostPath) {
   struct stat facts {};
   return ::stat(hostPath.c_str(), &facts) == 0;
+}
+
+bool StillNames(const std::string& hostPath, const FileIdentity& identity) {
+  struct stat facts {};
+  return ::stat(hostPath.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && IdentityOf(facts) == identity;
 }
 
 bool SameHostEntry(const std::string& a, const std::string& b) {

@@ -25,12 +25,30 @@ class UniqueFd {
   int fd_ = -1;
 };
 
+/// Which file an open descriptor is, and its state when it was opened: a
+/// name that no longer names it so (the file replaced, moved, its rights
+/// or contents changed) must be opened anew.
+struct FileIdentity {
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t changedNs = -1;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 struct OpenedFile {
   UniqueFd fd;
   int error = 0;  ///< DOS error number, 0 when fd is open
   /// Error 5 came from another process's write lock, which goes away;
   /// any other denial (permissions, not a plain file) stays.
   bool lockedByAnother = false;
+  std::string hostPath;   ///< the host name opened, when fd is open
+  FileIdentity identity;  ///< of the file opened
+
+  static OpenedFile Failed(int dosError, bool locked = false) {
+    OpenedFile file;
+    file.error = dosError;
+    file.lockedByAnother = locked;
+    return file;
+  }
 };
 
 enum class OpenFor { Reading, Appending };
@@ -44,6 +62,8 @@ OpenedFile OpenForCreate(const std::string& hostPath);
 int DosErrorOf(int hostError, int missing = 2);
 
 bool HostExists(const std::string& hostPath);
+/// The host name still names the plain file of `identity`, unchanged.
+bool StillNames(const std::string& hostPath, const FileIdentity& identity);
 /// Both host paths name one existing file or directory (links and case
 /// variants resolved by the system).
 bool SameHostEntry(const std::string& a, const std::string& b);

@@ -39,10 +39,7 @@ AreaCounts CountList(int area) {
   // One open: a list that cannot be opened is an area without entries.
   if (!HasList(board.area) || list.Open(listPath) != 0) return counts;
   ListReader reader(list, LeadingLines::Skip);
-  std::string_view line;
-  while (reader.NextEntryLine(line)) {
-    ++counts.Files;
-    counts.Bytes += EntrySize(line);
+  while (reader.TallyNext(counts.Files, counts.Bytes)) {
     // Shown when a frame would show it; WriteAreaLine draws the final row.
     if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }

@@ -25,11 +25,11 @@ std::string BoardFile(std::string_view name) { return board.BbsPath + std::strin
 // seconds, the status line naming the file waited for. A denial of any other
 // kind (permissions, a directory) does not pass by waiting: it is returned
 // at once.
-int OpenRetrying(BinaryIn& file, std::string_view name) {
+int OpenRetrying(BinaryIn& file, std::string_view name, bool again = false) {
   SetShareMode(ShareMode::ReadShared);
   double start = MonotonicSeconds();
   for (bool shown = false;; shown = true) {
-    int error = file.Open(BoardFile(name));
+    int error = again ? file.OpenAgain(BoardFile(name)) : file.Open(BoardFile(name));
     if (error != dos_error::kAccessDenied || !file.DeniedByLock()) return error;
     if (!shown) StatusMessage(std::string("■ Locked : "_cp) + std::string(name));
     WaitMilliseconds(kRetryWaitMs);
@@ -97,8 +97,8 @@ void CountBoardFiles() {
 std::string ReadFileArea(int n) {
   const AreaRecordLayout& record = Layout().area;
   board.record.bytes.resize(record.size);
-  BinaryIn file;
-  if (int error = OpenRetrying(file, Layout().areaFile); error != 0) return WhyNotRead(file, error);
+  BinaryIn& file = board.areaFile;
+  if (int error = OpenRetrying(file, Layout().areaFile, true); error != 0) return WhyNotRead(file, error);
   std::int64_t count = file.Size() / record.size;
   std::int32_t index = n - 1;
   if (index < 0 || index >= count) return "holds no record " + IntText(n);
@@ -145,9 +145,9 @@ void ReadSystemRecord() {
 }
 
 void ReadAreaAccess(int user, int area) {
-  BinaryIn file;
+  BinaryIn& file = board.accessFile;
   board.AccessByte = 0;
-  if (int error = OpenRetrying(file, Layout().accessFile); error != 0)
+  if (int error = OpenRetrying(file, Layout().accessFile, true); error != 0)
     return ReportUnread(board.AccessUnread, Layout().accessFile, WhyNotRead(file, error),
                         "no private area granted");
   std::int64_t offset = static_cast<std::int64_t>(user - 1) * board.AreaCount + (area - 1);

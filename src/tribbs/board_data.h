@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_file.h"
 #include "tribbs/board_layout.h"
 
 namespace zet {
@@ -44,6 +45,9 @@ struct BoardState {
   unsigned char AccessByte = 0;
   bool SystemUnread = false, AccessUnread = false;  ///< said in the run log already
   ShareMode shareMode = ShareMode::ReadWrite;
+  /// The two files read once per area, kept open from read to read while
+  /// their names still name them unchanged.
+  BinaryIn areaFile, accessFile;
   void Reset() { *this = BoardState{}; }
 };
 extern BoardState board;

@@ -20,7 +20,7 @@ bool Denied(std::string_view dosPath) {
 }
 
 OpenedFile FaultyOpen(std::string_view dosPath, OpenFor purpose) {
-  if (Denied(dosPath)) return OpenedFile{UniqueFd(), 5};
+  if (Denied(dosPath)) return OpenedFile::Failed(5);
   return kHostFiles.open(dosPath, purpose);
 }
 
