@@ -1,5 +1,8 @@
 #include "frame/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <charconv>
 
 namespace zet {
@@ -17,6 +20,15 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string StripBlanks(std::string_view text) {
+  // Most record fields so stripped are empty: told eight bytes at a time
+  // (a byte is a blank or a NUL when it has no bit outside 0x20).
+  std::size_t k = 0;
+  for (std::uint64_t word; k + 8 <= text.size(); k += 8) {
+    std::memcpy(&word, text.data() + k, 8);
+    if ((word & 0xDFDFDFDFDFDFDFDF) != 0) break;
+  }
+  while (k < text.size() && (text[k] & 0xDF) == 0) ++k;
+  if (k == text.size()) return {};
   std::string out;
   for (char c : text)
     if (c != ' ' && c != '\0') out += c;

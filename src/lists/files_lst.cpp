@@ -34,7 +34,7 @@ bool DateField(std::string_view field, int& value) {
 /// A size field as a whole number, 0 when it is none: the usual one, blanks
 /// and then one to eight digits to its end, converted eight bytes at a time
 /// (every entry's size is read); any other through the general rule.
-std::int32_t SizeField(std::string_view field) {
+[[gnu::always_inline]] inline std::int32_t SizeField(std::string_view field) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kHigh = 0x8080808080808080;
     std::size_t ahead = field.size() - 8;  // bytes before the last eight, all blanks
@@ -58,17 +58,25 @@ std::int32_t SizeField(std::string_view field) {
   return NumberOrZero(field);
 }
 
-}  // namespace
-
-std::int32_t EntrySize(std::string_view line) {
-  const ListColumns& columns = listProgram.Columns;
+[[gnu::always_inline]] inline std::int32_t SizeColumns(std::string_view line, const ListColumns& columns) {
   std::size_t first = columns.sizeFirst - 1;
   if (line.size() <= first) return 0;
   return SizeField(std::string_view(line.data() + first, std::min(columns.sizeWidth, line.size() - first)));
 }
 
+}  // namespace
+
+std::int32_t EntrySize(std::string_view line) { return SizeColumns(line, listProgram.Columns); }
+
 ListDate EntryDate(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
+  // The usual date, MM-DD-YY of digits, read at once: every entry's date is read.
+  if (columns.day == columns.month + 3 && columns.year == columns.day + 3 && line.size() >= columns.year + 1) {
+    const char* d = line.data() + columns.month - 1;
+    if (IsDigit(d[0]) && IsDigit(d[1]) && IsDigit(d[3]) && IsDigit(d[4]) && IsDigit(d[6]) && IsDigit(d[7]))
+      return {(d[0] - '0') * 10 + (d[1] - '0'), (d[3] - '0') * 10 + (d[4] - '0'), (d[6] - '0') * 10 + (d[7] - '0'),
+              true};
+  }
   ListDate date;
   DateField(Columns(line, columns.month, 2), date.month);
   DateField(Columns(line, columns.day, 2), date.day);
@@ -79,13 +87,6 @@ ListDate EntryDate(std::string_view line) {
 std::string DateColumns(std::string_view line) {
   return std::string(Columns(line, listProgram.Columns.month, 8));
 }
-
-int FullYear(const ListDate& date) {
-  if (!date.yearRead) return 1900;
-  return date.year >= 80 ? 1900 + date.year : 2000 + date.year;
-}
-
-std::int32_t DayNumber(int day, int month, int fullYear) { return day + month * 31 + fullYear * 365; }
 
 std::string EntryFileName(std::string_view line) { return RemoveChar(Columns(line, 1, 12), ' '); }
 
@@ -121,12 +122,13 @@ bool ListReader::TallyNext(std::int64_t& entries, std::int64_t& bytes) {
   if (!NextEntryLine(line)) return false;
   // The first entry line as NextEntryLine finds it; the rest of what was
   // read at once without a call per line.
+  const ListColumns& columns = listProgram.Columns;
   ++entries;
-  bytes += EntrySize(line);
+  bytes += SizeColumns(line, columns);
   for (; at_ < lines_.size(); ++at_)
     if (!IsContinuationLine(lines_[at_])) {
       ++entries;
-      bytes += EntrySize(lines_[at_]);
+      bytes += SizeColumns(lines_[at_], columns);
     }
   return true;
 }

@@ -31,9 +31,12 @@ std::string DateColumns(std::string_view line);
 /// Two-digit years: 80-99 are 19YY, 00-79 are 20YY, so that uploads after
 /// 1999 compare and sort as the later dates they are. A line without a
 /// readable year (a continuation line) is dated 1900.
-int FullYear(const ListDate& date);
+inline int FullYear(const ListDate& date) {
+  if (!date.yearRead) return 1900;
+  return date.year >= 80 ? 1900 + date.year : 2000 + date.year;
+}
 /// The day number the new-file test compares: day + month * 31 + year * 365.
-std::int32_t DayNumber(int day, int month, int fullYear);
+inline std::int32_t DayNumber(int day, int month, int fullYear) { return day + month * 31 + fullYear * 365; }
 /// Columns 1-12 with every blank removed.
 std::string EntryFileName(std::string_view line);
 /// Up to three characters after the first "." of the name; the first three

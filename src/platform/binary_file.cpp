@@ -18,6 +18,7 @@ struct BinaryIn::Impl {
   UniqueFd fd;
   std::string dosPath, hostPath;
   FileIdentity identity;
+  std::int64_t size = 0;  ///< at the open
   std::int64_t position = 0;
   bool deniedByLock = false;
 };
@@ -36,6 +37,7 @@ int BinaryIn::Open(std::string_view dosPath) {
     impl_->fd = std::move(file.fd);
     impl_->hostPath = std::move(file.hostPath);
     impl_->identity = file.identity;
+    impl_->size = file.size;
   }
   return NoteFileResult(dosPath, file.error);
 }
@@ -45,7 +47,7 @@ int BinaryIn::OpenAgain(std::string_view dosPath) {
   // The name is resolved as an open would, so a drive mapped elsewhere or
   // a name that now finds another file is opened anew.
   bool same = in.fd.IsOpen() && in.dosPath == dosPath && ExactHostPath(dosPath).path == in.hostPath &&
-              StillNames(in.hostPath, in.identity);
+              StillNames(in.hostPath, in.identity, in.size);
   if (!same) return Open(dosPath);
   if (services.files->lockedByAnother(in.fd.Get(), in.hostPath)) {
     Close();
@@ -63,9 +65,7 @@ bool BinaryIn::IsOpen() const { return impl_->fd.IsOpen(); }
 
 std::int64_t BinaryIn::Size() const {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  struct stat facts {};
-  if (::fstat(impl_->fd.Get(), &facts) != 0) TransferFailed(impl_->dosPath, dos_error::kReadFault);
-  return facts.st_size;
+  return impl_->size;
 }
 
 void BinaryIn::Seek(std::int64_t offset) {

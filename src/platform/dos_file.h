@@ -118,6 +118,7 @@ class BinaryIn {
   /// reader may wait for; other denials are permanent.
   bool DeniedByLock() const;
   bool IsOpen() const;
+  /// The size at the open: every reader takes it right after opening.
   std::int64_t Size() const;
   void Seek(std::int64_t offset);
   std::int64_t Position() const;

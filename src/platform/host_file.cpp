@@ -97,6 +97,7 @@ OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
   file.fd = std::move(fd);
   file.hostPath = hostPath;
   file.identity = IdentityOf(facts);
+  file.size = facts.st_size;
   return file;
 }
 
@@ -120,9 +121,12 @@ bool HostExists(const std::string& hostPath) {
   return ::stat(hostPath.c_str(), &facts) == 0;
 }
 
-bool StillNames(const std::string& hostPath, const FileIdentity& identity) {
+bool StillNames(const std::string& hostPath, const FileIdentity& identity, std::int64_t& size) {
   struct stat facts {};
-  return ::stat(hostPath.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && IdentityOf(facts) == identity;
+  if (::stat(hostPath.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode) || !(IdentityOf(facts) == identity))
+    return false;
+  size = facts.st_size;
+  return true;
 }
 
 bool SameHostEntry(const std::string& a, const std::string& b) {

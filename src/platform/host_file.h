@@ -42,6 +42,7 @@ struct OpenedFile {
   bool lockedByAnother = false;
   std::string hostPath;   ///< the host name opened, when fd is open
   FileIdentity identity;  ///< of the file opened
+  std::int64_t size = 0;  ///< its size at the open
 
   static OpenedFile Failed(int dosError, bool locked = false) {
     OpenedFile file;
@@ -62,8 +63,9 @@ OpenedFile OpenForCreate(const std::string& hostPath);
 int DosErrorOf(int hostError, int missing = 2);
 
 bool HostExists(const std::string& hostPath);
-/// The host name still names the plain file of `identity`, unchanged.
-bool StillNames(const std::string& hostPath, const FileIdentity& identity);
+/// The host name still names the plain file of `identity`, unchanged; its
+/// size now into `size`.
+bool StillNames(const std::string& hostPath, const FileIdentity& identity, std::int64_t& size);
 /// Both host paths name one existing file or directory (links and case
 /// variants resolved by the system).
 bool SameHostEntry(const std::string& a, const std::string& b);

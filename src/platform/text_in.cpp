@@ -5,15 +5,13 @@
 #include <cerrno>
 #include <cstring>
 #include <experimental/simd>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <span>
 #include <vector>
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
 #include "platform/file_failure.h"
+#include "platform/line_ends.h"
 #include "platform/run_exit.h"
 #include "platform/stop_signals.h"
 
@@ -26,6 +24,8 @@ inline constexpr char kCtrlZ = 0x1A;
 /// Lines handed out at once: a buffer of empty lines must not grow the batch
 /// to a line per byte.
 inline constexpr std::size_t kMaxBatch = 1024;
+/// Windows of 64 bytes looked through at once for line ends.
+inline constexpr std::size_t kScanWindows = 64;
 
 /// The first CR or LF in [begin, end), or end: a block of bytes compared
 /// at once, as the line end of a FILES.LST line is looked for per line.
@@ -42,37 +42,6 @@ const char* LineEnd(const char* begin, const char* end) {
   return p;
 }
 
-/// One bit per byte of the 64 from `p`: the CRs and the LFs.
-struct LineEndBits {
-  std::uint64_t cr = 0, lf = 0;
-};
-
-LineEndBits FindLineEnds(const char* p) {
-  LineEndBits bits;
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  for (int part = 0; part < 4; ++part) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-    bits.cr |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))} << (16 * part);
-    bits.lf |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))} << (16 * part);
-  }
-#else
-  for (int k = 0; k < 64; ++k) {
-    if (p[k] == '\r') bits.cr |= std::uint64_t{1} << k;
-    if (p[k] == '\n') bits.lf |= std::uint64_t{1} << k;
-  }
-#endif
-  return bits;
-}
-
-/// The same for the bytes from `p` to `end`; those at or past `end` count
-/// as neither and are never read.
-LineEndBits FindLineEnds(const char* p, const char* end) {
-  if (end - p >= 64) return FindLineEnds(p);
-  char tail[64] = {};
-  std::memcpy(tail, p, static_cast<std::size_t>(end - p));
-  return FindLineEnds(tail);
-}
 }  // namespace
 
 struct TextIn::Impl {
@@ -143,25 +112,45 @@ struct TextIn::Impl {
     const char* base = buffer.get();
     const char* text = base + textEnd;
     const char* start = base + next;
-    bool crBefore = false;  // the byte before the window is a CR
-    for (const char* window = start; window < text && batch.size() < kMaxBatch; window += 64) {
-      LineEndBits found = FindLineEnds(window, text);
-      // One bit per line end: a LF right after a CR belongs to the CR.
-      std::uint64_t ends = found.cr | (found.lf & ~(found.cr << 1 | std::uint64_t{crBefore}));
-      crBefore = found.cr >> 63 != 0;
-      for (; ends != 0 && batch.size() < kMaxBatch; ends &= ends - 1) {
-        const char* stop = window + std::countr_zero(ends);
-        if (stop - start > static_cast<std::ptrdiff_t>(kMaxLine)) break;
-        batch.emplace_back(start, static_cast<std::size_t>(stop - start));
-        start = stop + 1;
-        if (*stop == '\r' && start < text && *start == '\n') ++start;
+    std::uint64_t bits[kScanWindows];
+    for (const char* window = start; window < text;) {
+      std::size_t windows = std::min<std::size_t>(kScanWindows, static_cast<std::size_t>(text - window) / 64);
+      if (windows > 0) {
+        FindLineEnds(window, windows, bits);
+      } else {  // the last bytes: what lies past them is never read
+        char tail[64] = {};
+        std::memcpy(tail, window, static_cast<std::size_t>(text - window));
+        FindLineEnds(tail, windows = 1, bits);
       }
-      if (window + 64 - start > static_cast<std::ptrdiff_t>(kMaxLine)) break;
+      for (std::size_t w = 0; w < windows; ++w, window += 64)
+        if (!TakeLines(window, bits[w], start, text)) {
+          next = static_cast<std::size_t>(start - base);
+          return FinishBatch();
+        }
     }
     next = static_cast<std::size_t>(start - base);
-    // A CR at the end of the buffer: its LF may come with the next read.
-    lineFeedMayFollow = !batch.empty() && next == filled && start[-1] == '\r';
+    FinishBatch();
   }
+
+  /// The lines that end in one window, from `start` on; false when the
+  /// batch is full or the next line is longer than a kept line.
+  bool TakeLines(const char* window, std::uint64_t ends, const char*& start, const char* text) {
+    if (start > window) ends &= ~std::uint64_t{0} << (start - window);  // the LF of a CR LF
+    for (; ends != 0; ends &= ends - 1) {
+      const char* stop = window + std::countr_zero(ends);
+      if (stop - start > static_cast<std::ptrdiff_t>(kMaxLine) || batch.size() == kMaxBatch) return false;
+      batch.emplace_back(start, static_cast<std::size_t>(stop - start));
+      start = stop + 1;
+      if (*stop == '\r' && start < text && *start == '\n') {
+        ++start;
+        ends &= ends - 1;  // the LF's bit is the next one, in this window or at the next one's start
+      }
+    }
+    return window + 64 - start <= static_cast<std::ptrdiff_t>(kMaxLine);
+  }
+
+  /// A CR at the end of the buffer: its LF may come with the next read.
+  void FinishBatch() { lineFeedMayFollow = !batch.empty() && next == filled && buffer[next - 1] == '\r'; }
 
   /// A line over buffer ends or longer than a kept line, piece by piece.
   void ReadPieces(std::string& line) {

@@ -55,8 +55,8 @@ void ReadExactly(BinaryIn& file, void* target, std::size_t count) {
 
 const BoardLayout& Layout() { return *board.Layout; }
 
-std::string FieldText(const FileAreaRecord& record, RecordField field) {
-  return std::string(reinterpret_cast<const char*>(record.bytes.data()) + field.offset, field.width);
+std::string_view FieldText(const FileAreaRecord& record, RecordField field) {
+  return std::string_view(reinterpret_cast<const char*>(record.bytes.data()) + field.offset, field.width);
 }
 
 std::int16_t FieldInt16(const unsigned char* bytes, int offset) {
@@ -125,7 +125,8 @@ bool LoadCurrentArea(int n) {
   a.ListPath = FieldText(r, layout.list);
   a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
   a.SortType = static_cast<std::uint16_t>(FieldInt16(r.bytes.data(), layout.sortOffset));
-  a.Flags = layout.flags.width > 0 ? FieldText(r, layout.flags) : MarkerFlags(r, layout);
+  if (layout.flags.width > 0) a.Flags = FieldText(r, layout.flags);
+  else a.Flags = MarkerFlags(r, layout);
   for (int i = 0; i < layout.extraDirs; ++i) {
     RecordField extra{layout.extraDir.offset + i * layout.extraDir.width, layout.extraDir.width};
     a.ExtraDir[i] = StripBlanks(FieldText(r, extra));
