@@ -15,7 +15,8 @@
 // entries; for EXECCMD the files in the area directories).
 //
 //   bench/board_bench [--terminal] [--huge] [--sizes 10,100] [--runs 5]
-//                     [--zetfl PROGRAM] [--outputs DIR]   (from the build directory)
+//                     [--only "LASTUP,SCREEN x5"] [--zetfl PROGRAM] [--outputs DIR]
+//                     (from the build directory)
 //
 // --terminal runs it all inside an 80 x 25 tmux pane; --zetfl times another
 // build (its zetfile and zetcmd beside it); --outputs keeps what each command
@@ -47,6 +48,7 @@ using namespace zet::bench;
 
 struct Options {
   std::vector<int> sizes{10, 100, 1000};
+  std::vector<std::string> only;  ///< the rows to measure; empty: all
   int runs = 5;
   bool terminal = false;
   bool inPane = false;  ///< this is the run inside the tmux pane
@@ -301,9 +303,14 @@ Row Measure(const Options& options, const BenchBoard& board, const BenchCommand&
   return {seconds, Median(baselines), Median(ratios), seconds * 1e6 / double(command.entriesRead(board)), peak};
 }
 
+bool Wanted(const Options& options, const std::string& label) {
+  return options.only.empty() || std::find(options.only.begin(), options.only.end(), label) != options.only.end();
+}
+
 void MeasureRows(const Options& options, const BenchBoard& board, const std::vector<BenchCommand>& commands,
                  std::FILE* out) {
   for (const BenchCommand& command : commands) {
+    if (!Wanted(options, command.label)) continue;
     Row row = Measure(options, board, command);
     std::fprintf(out, "%-16s %9.3f %10.3f %7.2f %9ld %9.3f\n", command.label, row.seconds, row.baseline, row.ratio,
                  row.peakKb, row.usPerEntry);
@@ -322,8 +329,20 @@ void BenchBoardSize(const Options& options, const fs::path& root, int areas, std
   std::fflush(out);
   MeasureRows(options, board, Commands(), out);
   fs::remove_all(dir);
-  MeasureRows(options, MakeOlderBenchBoard(dir, areas), OlderCommands(), out);
+  std::vector<BenchCommand> older = OlderCommands();
+  if (std::none_of(older.begin(), older.end(), [&](const BenchCommand& c) { return Wanted(options, c.label); })) return;
+  MeasureRows(options, MakeOlderBenchBoard(dir, areas), older, out);
   fs::remove_all(dir);
+}
+
+std::vector<std::string> ParseLabels(const std::string& text) {
+  std::vector<std::string> labels;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t comma = std::min(text.find(',', at), text.size());
+    labels.push_back(text.substr(at, comma - at));
+    at = comma + 1;
+  }
+  return labels;
 }
 
 std::vector<int> ParseSizes(const std::string& text) {
@@ -347,6 +366,7 @@ Options ParseOptions(int argc, char** argv) {
     if (arg == "--terminal") options.terminal = true;
     else if (arg == "--huge") options.sizes.push_back(10000);
     else if (arg == "--sizes") options.sizes = ParseSizes(value());
+    else if (arg == "--only") options.only = ParseLabels(value());
     else if (arg == "--runs") options.runs = std::max(1, std::stoi(value()));
     else if (arg == "--zetfl") options.zetfl = fs::absolute(value());
     else if (arg == "--outputs") options.outputs = fs::absolute(value());
@@ -367,6 +387,11 @@ int RunOnTerminal(const Options& options, const fs::path& root) {
     sizes += std::to_string(size);
   }
   argv.insert(argv.end(), {"--sizes", sizes});
+  if (!options.only.empty()) {
+    std::string only;
+    for (const std::string& label : options.only) only += (only.empty() ? "" : ",") + label;
+    argv.insert(argv.end(), {"--only", only});
+  }
   if (!options.outputs.empty()) argv.insert(argv.end(), {"--outputs", options.outputs.string()});
   int code = RunInTmuxPane(root / "tmux", argv);
   std::ifstream in(report);

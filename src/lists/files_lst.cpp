@@ -68,15 +68,8 @@ bool DateField(std::string_view field, int& value) {
 
 std::int32_t EntrySize(std::string_view line) { return SizeColumns(line, listProgram.Columns); }
 
-ListDate EntryDate(std::string_view line) {
+ListDate EntryDateByFields(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
-  // The usual date, MM-DD-YY of digits, read at once: every entry's date is read.
-  if (columns.day == columns.month + 3 && columns.year == columns.day + 3 && line.size() >= columns.year + 1) {
-    const char* d = line.data() + columns.month - 1;
-    if (IsDigit(d[0]) && IsDigit(d[1]) && IsDigit(d[3]) && IsDigit(d[4]) && IsDigit(d[6]) && IsDigit(d[7]))
-      return {(d[0] - '0') * 10 + (d[1] - '0'), (d[3] - '0') * 10 + (d[4] - '0'), (d[6] - '0') * 10 + (d[7] - '0'),
-              true};
-  }
   ListDate date;
   DateField(Columns(line, columns.month, 2), date.month);
   DateField(Columns(line, columns.day, 2), date.day);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lists/list_columns.h"
+#include "lists/list_settings.h"
 #include "platform/dos_file.h"
 
 namespace zet {
@@ -25,7 +26,21 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t c
 inline bool IsContinuationLine(std::string_view line) { return !line.empty() && line[0] == ' '; }
 /// The size columns as a whole number after leading blanks; 0 for anything else.
 std::int32_t EntrySize(std::string_view line);
-ListDate EntryDate(std::string_view line);
+/// The date as each field's number rule reads it.
+ListDate EntryDateByFields(std::string_view line);
+inline bool IsListDigit(char c) { return c >= '0' && c <= '9'; }
+inline ListDate EntryDate(std::string_view line) {
+  const ListColumns& columns = listProgram.Columns;
+  // The usual date, MM-DD-YY of digits, read at once: every entry's date is read.
+  if (columns.day == columns.month + 3 && columns.year == columns.day + 3 && line.size() >= columns.year + 1) {
+    const char* d = line.data() + columns.month - 1;
+    if (IsListDigit(d[0]) && IsListDigit(d[1]) && IsListDigit(d[3]) && IsListDigit(d[4]) && IsListDigit(d[6]) &&
+        IsListDigit(d[7]))
+      return {(d[0] - '0') * 10 + (d[1] - '0'), (d[3] - '0') * 10 + (d[4] - '0'), (d[6] - '0') * 10 + (d[7] - '0'),
+              true};
+  }
+  return EntryDateByFields(line);
+}
 /// The eight date columns as written, MM-DD-YY.
 std::string DateColumns(std::string_view line);
 /// Two-digit years: 80-99 are 19YY, 00-79 are 20YY, so that uploads after
