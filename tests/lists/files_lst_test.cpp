@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -67,6 +69,27 @@ TEST(ListColumnsTest, SizeFieldsReadAsWholeNumbersWhateverTheyHold) {
     for (const std::string& line : {std::string(12, 'N') + field + " 12-25-97 x", std::string(12, 'N') + field})
       ASSERT_EQ(EntrySize(line), NumberOrZero(std::string_view(line).substr(12, 9))) << "[" << line << "]";
   }
+}
+
+// The usual dates are read at once; every date must read as the fields'
+// number rule reads it.
+TEST(ListColumnsTest, DatesReadAsTheirFieldsReadThem) {
+  std::mt19937 random(25);
+  const std::string bytes = "0123456789 -+x";
+  for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
+    listProgram.Columns = columns;
+    for (int k = 0; k < 20000; ++k) {
+      std::string line = std::string(columns.month - 1, 'N') + "12-25-97 x";
+      for (std::size_t i = columns.month - 1; i < columns.month + 7; ++i)
+        if (random() % 3 == 0) line[i] = bytes[random() % bytes.size()];
+      line.resize(columns.month - 1 + random() % 12);
+      ListDate fast = EntryDate(line), fields = EntryDateByFields(line);
+      ASSERT_EQ(std::tie(fast.month, fast.day, fast.year, fast.yearRead),
+                std::tie(fields.month, fields.day, fields.year, fields.yearRead))
+          << "[" << line << "]";
+    }
+  }
+  listProgram.Reset();
 }
 
 using Lines = std::vector<std::string>;

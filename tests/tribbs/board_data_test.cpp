@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 
 #include "boardfixture/board_fixture.h"
 #include "frame/run_state.h"
@@ -55,6 +57,32 @@ TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
   EXPECT_EQ(board.area.Path.size(), 81u);  // NUL padding is no double blank
   EXPECT_EQ(board.area.ExtraDir[0], "C:\\X1\\");
   EXPECT_EQ(board.area.ExtraDir[1], "");
+}
+
+// The area file stays open from one area's read to the next: what the board
+// writes into it, a file put in its place and a file taken away are each
+// seen at the next read, as if it were opened for every read.
+TEST_F(BoardDataTest, EachReadSeesTheAreaFileAsItIsThen) {
+  Build(kThreeAreas);
+  fs::path areaFile = dir_ / "c" / "TRIBBS" / "MWORK" / "FAREA.DAT";
+  CountBoardFiles();
+  ASSERT_TRUE(LoadCurrentArea(1));
+  std::string bytes = test::ReadBytes(areaFile);
+  {
+    std::fstream inPlace(areaFile, std::ios::in | std::ios::out | std::ios::binary);
+    inPlace.write("Written", 7);
+  }
+  ASSERT_TRUE(LoadCurrentArea(1));
+  EXPECT_EQ(board.area.Name.substr(0, 7), "Written");
+  bytes.replace(0, 8, "Replaced");
+  test::WriteBytes(dir_ / "c" / "TRIBBS" / "MWORK" / "NEW.DAT", bytes);
+  fs::rename(dir_ / "c" / "TRIBBS" / "MWORK" / "NEW.DAT", areaFile);
+  ASSERT_TRUE(LoadCurrentArea(1));
+  EXPECT_EQ(board.area.Name.substr(0, 8), "Replaced");
+  fs::remove(areaFile);
+  EXPECT_FALSE(LoadCurrentArea(1));
+  EXPECT_EQ(run.SkippedAreas, std::set<std::int32_t>{1});
+  run.Reset();
 }
 
 TEST_F(BoardDataTest, AreasOutsideTheFileAreLeftOut) {
