@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame/text.h"
