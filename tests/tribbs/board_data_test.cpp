@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-
 #include "boardfixture/board_fixture.h"
 #include "frame/run_state.h"
 #include "platform/clock.h"
