@@ -59,11 +59,10 @@ void CountEntry(std::string_view line, FileTally& tally) {
 // the entry lines are counted.
 void ListEveryLine(TextIn& list, FileTally& tally) {
   std::string framed;
-  while (!list.AtEnd()) {
-    std::string line = list.ReadLine();
+  ForEachLine(list, [&](std::string_view line) {
     if (!IsContinuationLine(line)) CountEntry(line, tally);
     WriteFramed(framed, line);
-  }
+  });
 }
 
 // The DEBUG lines for a line examined as a possible entry: its date columns

@@ -49,7 +49,7 @@ void MergeBody() {
   LogLine(" + Merging and Clearing Master File");
   TextIn body;
   CheckDos(body.Open(kCompactBody));
-  while (!body.AtEnd()) List().WriteLine(body.ReadLine());
+  ForEachLine(body, [](std::string_view line) { List().WriteLine(line); });
   body.Close();
   List().Close();
 }

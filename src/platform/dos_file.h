@@ -69,6 +69,14 @@ class TextIn {
   std::unique_ptr<Impl> impl_;
 };
 
+/// Calls `each` with every line of the file from here on, the lines read
+/// many at once.
+template <class Each>
+void ForEachLine(TextIn& file, Each each) {
+  for (auto lines = file.NextLines(); !lines.empty(); lines = file.NextLines())
+    for (std::string_view line : lines) each(line);
+}
+
 /// Text file written with CR LF line ends, buffered. Writing a file that is
 /// not open ends the run with I/O error 103, a failed write with 101.
 class TextOut {
