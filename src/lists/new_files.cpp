@@ -15,11 +15,6 @@ NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSe
   return window;
 }
 
-bool IsNewEntry(std::string_view line, const NewFileWindow& window) {
-  ListDate date = EntryDate(line);
-  return DayNumber(date.day, date.month, FullYear(date)) >= window.oldest;
-}
-
 NewFileWindow TodaysWindow() {
   CalendarDate today = Today();
   NewFileWindow window = NewFileWindowOf(today, listProgram.Date);

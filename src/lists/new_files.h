@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lists/files_lst.h"
 #include "platform/clock.h"
 
 namespace zet {
@@ -16,7 +17,10 @@ struct NewFileWindow {
 /// `dateSetting` is the DATE value: a whole number of days, 0 when empty or
 /// not a number.
 NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSetting);
-bool IsNewEntry(std::string_view line, const NewFileWindow& window);
+inline bool IsNewEntry(std::string_view line, const NewFileWindow& window) {
+  ListDate date = EntryDate(line);
+  return DayNumber(date.day, date.month, FullYear(date)) >= window.oldest;
+}
 /// The window of today for the DATE setting of the run; with the DEBUG trace
 /// "   - Today dte : " and today's day number go to the run log.
 NewFileWindow TodaysWindow();
