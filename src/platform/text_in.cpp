@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <experimental/simd>
-#include <span>
 #include <vector>
 
 #include "platform/dos_file.h"
@@ -41,7 +40,6 @@ const char* LineEnd(const char* begin, const char* end) {
   while (p != end && *p != '\r' && *p != '\n') ++p;
   return p;
 }
-
 }  // namespace
 
 struct TextIn::Impl {
