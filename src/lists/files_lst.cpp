@@ -116,13 +116,15 @@ bool ListReader::TallyNext(std::int64_t& entries, std::int64_t& bytes) {
   // The first entry line as NextEntryLine finds it; the rest of what was
   // read at once without a call per line.
   const ListColumns& columns = listProgram.Columns;
-  ++entries;
-  bytes += SizeColumns(line, columns);
-  for (; at_ < lines_.size(); ++at_)
-    if (!IsContinuationLine(lines_[at_])) {
-      ++entries;
-      bytes += SizeColumns(lines_[at_], columns);
+  std::int64_t found = 1, sizes = SizeColumns(line, columns);
+  for (std::string_view next : lines_.subspan(at_))
+    if (!IsContinuationLine(next)) {
+      ++found;
+      sizes += SizeColumns(next, columns);
     }
+  at_ = lines_.size();
+  entries += found;
+  bytes += sizes;
   return true;
 }
 
