@@ -69,6 +69,9 @@ class TextIn {
   std::unique_ptr<Impl> impl_;
 };
 
+/// Bytes a text file is read in at once: a file area's whole FILES.LST, as a rule.
+inline constexpr std::size_t kTextReadSize = 128 * 1024;
+
 /// Calls `each` with every line of the file from here on, the lines read
 /// many at once.
 template <class Each>

@@ -17,7 +17,7 @@
 namespace zet {
 
 namespace {
-inline constexpr std::size_t kBufferSize = 128 * 1024;
+inline constexpr std::size_t kBufferSize = kTextReadSize;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr char kCtrlZ = 0x1A;
 /// Lines handed out at once: a buffer of empty lines must not grow the batch

@@ -85,7 +85,7 @@ TEST_F(DosFileTest, LongLinesKeep255CharactersAndSkipTheRest) {
 }
 
 TEST_F(DosFileTest, CrLfSplitAcrossTheReadBufferIsOneLineEnd) {
-  std::string bytes = std::string(64 * 1024 - 1, 'y') + "\r\nz";
+  std::string bytes = std::string(kTextReadSize - 1, 'y') + "\r\nz";
   Lines lines = ReadAllLines(bytes);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1], "z");
@@ -111,16 +111,16 @@ Lines LinesByRule(const std::string& bytes) {
 }
 
 TEST_F(DosFileTest, LinesOverBufferEndsAndAroundTheKeptLengthReadAsByTheRules) {
-  // Lengths from 0 to 300 with every kind of line end, over several 64 KiB
+  // Lengths from 0 to 300 with every kind of line end, over several read
   // buffers, then a Ctrl-Z; and lines of 255 and 256 characters cut by it.
   const char* ends[] = {"\r\n", "\r", "\n"};
   std::string bytes;
-  for (int k = 0; bytes.size() < 200 * 1024; ++k)
+  for (int k = 0; bytes.size() < 3 * kTextReadSize; ++k)
     bytes += std::string(k % 301, static_cast<char>('a' + k % 26)) + ends[k % 3];
   // Then short lines, more than a buffer holds, with every pairing of CR and LF.
   std::string shortLines;
   const char* pairs[] = {"\r\n", "\n\r", "\r\r", "\n\n", "\r", "\n", "a\r\n", "bc\r"};
-  for (int k = 0; shortLines.size() < 70 * 1024; ++k) shortLines += pairs[k % 8 ^ k % 5];
+  for (int k = 0; shortLines.size() < kTextReadSize + 6000; ++k) shortLines += pairs[k % 8 ^ k % 5];
   std::string cases[] = {bytes + "tail\x1a" "after\r\n", "x\r\n" + std::string(255, 'y') + "\x1a",
                          "x\r\n" + std::string(256, 'y') + "\x1a", shortLines};
   for (const std::string& c : cases) EXPECT_EQ(ReadAllLines(c), LinesByRule(c)) << c.size();
