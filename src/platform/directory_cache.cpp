@@ -45,6 +45,15 @@ const std::string* FindTwin(const DirectoryListing& listing, std::string_view do
   return found == listing.namesByUpper.end() ? nullptr : &PickTwin(found->second, dosName);
 }
 
+void DropLeastRecent(const std::string& keep) {
+  if (directoryCache.listings.size() <= kMaxListings) return;
+  auto oldest = directoryCache.listings.end();
+  for (auto it = directoryCache.listings.begin(); it != directoryCache.listings.end(); ++it)
+    if (it->first != keep && (oldest == directoryCache.listings.end() || it->second.lastUse < oldest->second.lastUse))
+      oldest = it;
+  directoryCache.listings.erase(oldest);
+}
+
 }  // namespace
 
 ListingLookup ReadListing(const std::string& dir) {
@@ -57,6 +66,7 @@ ListingLookup ReadListing(const std::string& dir) {
   listing.modifiedNs = modifiedNs;
   listing.checkedNs = readNs;
   listing.settled = modifiedNs + StampStep(modifiedNs) < readNs;
+  listing.lastUse = ++directoryCache.uses;
   while (const dirent* entry = ::readdir(stream)) {
     std::string_view name = entry->d_name;
     if (name != "." && name != "..") AddName(listing, name);
@@ -64,14 +74,17 @@ ListingLookup ReadListing(const std::string& dir) {
   ::closedir(stream);
   DirectoryListing& kept = directoryCache.listings[dir];
   kept = std::move(listing);
+  DropLeastRecent(dir);
   return {&kept, 0};
 }
 
 NameMatch MatchName(const std::string& dir, std::string_view dosName) {
   auto cached = directoryCache.listings.find(dir);
-  const DirectoryListing* listing = nullptr;
-  if (cached != directoryCache.listings.end() && cached->second.modifiedNs == ModifiedNs(dir))
+  DirectoryListing* listing = nullptr;
+  if (cached != directoryCache.listings.end() && cached->second.modifiedNs == ModifiedNs(dir)) {
     listing = &cached->second;
+    listing->lastUse = ++directoryCache.uses;
+  }
   const std::string* name = listing == nullptr ? nullptr : FindTwin(*listing, dosName);
   bool doubtful = listing != nullptr && !listing->settled &&
                   NowNs() - listing->checkedNs > StampStep(listing->modifiedNs) &&

@@ -2,7 +2,9 @@
 // Listings of host directories, kept so that resolving thousands of names in
 // one directory (a FILES.LST walk) reads that directory once. A listing is
 // valid while the directory's modification time is the one it was read at;
-// the program's own creates, erases and renames update it in place.
+// the program's own creates, erases and renames update it in place. Only
+// the few directories used last keep theirs, so that walking a thousand
+// areas costs no more memory than walking one.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,13 +23,19 @@ struct DirectoryListing {
   /// a name asked for (or names a file that is gone) is read again, once a
   /// time stamp step has passed since its check.
   bool settled = false;
+  std::uint64_t lastUse = 0;  ///< DirectoryCacheState::uses when last read or matched
   /// Host names by their DOS upper-case form.
   std::unordered_map<std::string, std::vector<std::string>> namesByUpper;
 };
 
+/// Listings kept at most: a path's directories (drive root, area group,
+/// area) and one more.
+inline constexpr std::size_t kMaxListings = 4;
+
 struct DirectoryCacheState {
   std::unordered_map<std::string, DirectoryListing> listings;
   std::size_t reads = 0;  ///< directories read from the host so far
+  std::uint64_t uses = 0;  ///< reads and matches so far, for lastUse
 };
 extern DirectoryCacheState directoryCache;
 
@@ -36,7 +44,8 @@ struct ListingLookup {
   int error = 0;  ///< 3 for a missing directory, 5 for one that cannot be read
 };
 
-/// The listing of a host directory, read afresh.
+/// The listing of a host directory, read afresh; the listing used longest
+/// ago goes when more than kMaxListings would be kept.
 ListingLookup ReadListing(const std::string& dir);
 
 struct NameMatch {

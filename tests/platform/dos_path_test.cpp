@@ -163,6 +163,22 @@ TEST_F(DirectoryCacheTest, ThousandsOfNamesInOneDirectoryReadItOnce) {
   EXPECT_EQ(directoryCache.reads, before);
 }
 
+// A walk over many areas keeps the listings of the directories in use, not
+// of every directory it passed.
+TEST_F(DirectoryCacheTest, OnlyTheDirectoriesUsedLastKeepTheirListings) {
+  for (int i = 0; i < 20; ++i) {
+    Touch("area" + std::to_string(i) + "/a.zip");
+    Age("area" + std::to_string(i));
+  }
+  Age(".");
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(ResolveExisting("C:\\AREA" + std::to_string(i) + "\\A.ZIP").error, 0);
+  EXPECT_LE(directoryCache.listings.size(), kMaxListings);
+  std::size_t before = directoryCache.reads;
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(ResolveExisting("C:\\AREA19\\GONE" + std::to_string(i)).error, 2);
+  EXPECT_EQ(directoryCache.reads, before);
+}
+
 TEST_F(DirectoryCacheTest, ChangesByOtherProgramsAreSeen) {
   Touch("files/old.zip");
   Age("files");
