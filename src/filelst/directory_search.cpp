@@ -20,7 +20,8 @@ void SearchDirectory(std::string_view pattern, std::string_view dir, const Direc
   LogLine("     Path = " + std::string(pattern));
   SelectStatusWindow();
   if (search.startDirectory != nullptr) search.startDirectory(dir);
-  for (const FoundFile& file : FindFiles(pattern)) search.visitFile(dir, file.name);
+  // Only the names are wanted: no file's size or time is looked up.
+  for (const FoundName& file : FindFileNames(pattern)) search.visitFile(dir, file.name);
 }
 
 bool IsListableName(std::string_view name) {

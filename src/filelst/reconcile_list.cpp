@@ -54,9 +54,7 @@ bool CreateMissingList(const std::string& listPath) {
 }
 
 /// A listed file that is still there: its line as it stays or is rewritten.
-std::string CheckedEntry(const std::string& line, const std::string& path) {
-  FileFacts disk = StatFile(path);
-  CheckDos(disk.error);
+std::string CheckedEntry(const std::string& line, const FileFacts& disk) {
   std::string diskDate = ListDateOf(disk.time);
   bool dateDiffers = Columns(line, 23, 8) != diskDate;
   bool sizeDiffers = NumberOrZero(Columns(line, 14, 8)) != disk.size;
@@ -87,8 +85,8 @@ void RebuildFromBackup(const std::string& backupPath) {
     ProcessingTick();
     ConsoleWrite(" F:" + ZeroPad3(fileList.counts.processed));
     std::string name = ListedName(line);
-    if (std::optional<std::string> path = FindOnDisk(name)) {
-      WriteListLine(CheckedEntry(line, *path));
+    if (std::optional<FoundInArea> found = FindOnDisk(name)) {
+      WriteListLine(CheckedEntry(line, found->facts));
       ShowListCounts();
       continue;
     }
@@ -129,11 +127,11 @@ bool ListChanged() {
 
 }  // namespace
 
-std::optional<std::string> FindOnDisk(std::string_view name) {
+std::optional<FoundInArea> FindOnDisk(std::string_view name) {
   // A name DOS could not show is nowhere: a crafted list cannot reach
   // outside the area's directories.
   if (!IsDos83Name(DosUpper(TrimDosPath(name)))) return std::nullopt;
-  return FindInAreaDirectories(board.area, TrimDosPath(name), FileExists);
+  return FindInAreaDirectories(board.area, TrimDosPath(name), ReadableFileFacts);
 }
 
 void ReconcileList() {

@@ -4,11 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "tribbs/area_directories.h"
+
 namespace zet {
 
-/// Where a listed file lies: the last of the area's directories that holds
-/// it; nothing for a name that is not a valid DOS name.
-std::optional<std::string> FindOnDisk(std::string_view name);
+/// Where a listed file lies, and its size and date: the last of the area's
+/// directories that holds it, as a file that can be opened (one locked by
+/// another program is not there); nothing for a name that is not a valid
+/// DOS name.
+std::optional<FoundInArea> FindOnDisk(std::string_view name);
 
 /// For the area loaded by the walk, with the switches in force.
 void ReconcileList();

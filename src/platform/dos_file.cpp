@@ -70,6 +70,12 @@ int RenameFile(std::string_view fromDos, std::string_view toDos) {
 
 FileFacts StatFile(std::string_view dosPath) { return services.files->stat(dosPath); }
 
+FileFacts ReadableFileFacts(std::string_view dosPath) {
+  OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
+  if (file.error != 0) return FileFacts{file.error, 0, {}};
+  return OpenFileFacts(file.fd.Get());
+}
+
 std::vector<FoundFile> FindFiles(std::string_view dosPattern) { return services.files->find(dosPattern); }
 
 std::vector<FoundName> FindFileNames(std::string_view dosPattern) { return services.files->findNames(dosPattern); }

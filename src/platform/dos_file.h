@@ -177,6 +177,9 @@ struct FileFacts {
   DosDateTime time;
 };
 FileFacts StatFile(std::string_view dosPath);
+/// CanOpenForReading and StatFile in one open: the facts of a plain file
+/// that can be opened for reading, else the open's error.
+FileFacts ReadableFileFacts(std::string_view dosPath);
 /// Both DOS paths name one existing file or directory of the host.
 bool SameFile(std::string_view dosA, std::string_view dosB);
 

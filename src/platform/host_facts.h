@@ -8,5 +8,7 @@ namespace zet {
 
 /// Error 5 for anything that is not a plain file (a directory included).
 FileFacts HostFileFacts(const std::string& hostPath);
+/// The same of an open file.
+FileFacts OpenFileFacts(int fd);
 
 }  // namespace zet

@@ -25,14 +25,15 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
   return location + std::string(name);
 }
 
-std::optional<std::string> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
-                                                 bool (*exists)(std::string_view location)) {
-  std::optional<std::string> found;
-  for (const std::string& directory : AreaDirectories(area)) {
-    std::string location = InDirectory(directory, name);
-    if (exists(location)) found = std::move(location);
+std::optional<FoundInArea> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
+                                                 FileFacts (*facts)(std::string_view location)) {
+  std::vector<std::string> directories = AreaDirectories(area);
+  for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
+    std::string location = InDirectory(*directory, name);
+    FileFacts found = facts(location);
+    if (found.error == 0) return FoundInArea{std::move(location), found};
   }
-  return found;
+  return std::nullopt;
 }
 
 AreaFiles ReadAreaFiles(const CurrentArea& area) {

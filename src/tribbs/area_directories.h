@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dos_file.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -17,11 +18,16 @@ std::vector<std::string> AreaDirectories(const CurrentArea& area);
 /// The directory and the name joined by one backslash; board paths often
 /// end in one already.
 std::string InDirectory(std::string_view directory, std::string_view name);
-/// The name in each of the area's directories in turn; the last location
-/// for which `exists` holds is where the file lies, so a file kept in
-/// several directories is taken from the last of them.
-std::optional<std::string> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
-                                                 bool (*exists)(std::string_view location));
+/// A name found in an area's directories, with what `facts` told of it.
+struct FoundInArea {
+  std::string location;  ///< the directory and the name as given
+  FileFacts facts;
+};
+/// The name in the area's directories, the last one first: the file lies
+/// in the last directory where `facts` finds it (error 0), so a file kept
+/// in several directories is taken from the last of them.
+std::optional<FoundInArea> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
+                                                 FileFacts (*facts)(std::string_view location));
 /// The plain files of an area's directories, each directory read once: a
 /// thousand names looked up cost a thousand map lookups, not a thousand
 /// path resolutions.

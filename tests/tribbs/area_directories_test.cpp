@@ -18,7 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::set<std::string> present;
-bool IsPresent(std::string_view location) { return present.count(std::string(location)) > 0; }
+int probes = 0;
+FileFacts IsPresent(std::string_view location) {
+  ++probes;
+  return FileFacts{present.count(std::string(location)) > 0 ? 0 : 2, 0, {}};
+}
 
 CurrentArea AreaWith(std::string path, std::vector<std::string> extra) {
   CurrentArea area;
@@ -40,16 +44,20 @@ TEST(AreaDirectoriesTest, TheLastDirectoryHoldingTheNameWins) {
   struct Case {
     std::set<std::string> files;
     std::optional<std::string> found;
+    int probes;  ///< directories looked at: none after the one that holds it
   } cases[] = {
-      {{}, std::nullopt},
-      {{"C:\\FILES\\A.ZIP"}, "C:\\FILES\\A.ZIP"},
-      {{"C:\\FILES\\A.ZIP", "D:\\CD\\A.ZIP"}, "D:\\CD\\A.ZIP"},
-      {{"C:\\FILES\\A.ZIP", "E:\\MORE\\A.ZIP", "D:\\CD\\A.ZIP"}, "E:\\MORE\\A.ZIP"},
-      {{"D:\\CD\\A.ZIP", "C:\\FILES\\B.ZIP"}, "D:\\CD\\A.ZIP"},
+      {{}, std::nullopt, 3},
+      {{"C:\\FILES\\A.ZIP"}, "C:\\FILES\\A.ZIP", 3},
+      {{"C:\\FILES\\A.ZIP", "D:\\CD\\A.ZIP"}, "D:\\CD\\A.ZIP", 2},
+      {{"C:\\FILES\\A.ZIP", "E:\\MORE\\A.ZIP", "D:\\CD\\A.ZIP"}, "E:\\MORE\\A.ZIP", 1},
+      {{"D:\\CD\\A.ZIP", "C:\\FILES\\B.ZIP"}, "D:\\CD\\A.ZIP", 2},
   };
   for (const Case& c : cases) {
     present = c.files;
-    EXPECT_EQ(FindInAreaDirectories(area, "A.ZIP", IsPresent), c.found);
+    probes = 0;
+    std::optional<FoundInArea> found = FindInAreaDirectories(area, "A.ZIP", IsPresent);
+    EXPECT_EQ(found ? std::optional(found->location) : std::nullopt, c.found);
+    EXPECT_EQ(probes, c.probes);
   }
 }
 
