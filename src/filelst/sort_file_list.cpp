@@ -67,39 +67,58 @@ bool ReadTable(NextLine nextLine, std::vector<SortRecord>& records, int& spinner
   return true;
 }
 
-bool ReadBackupTable(const std::string& backupPath, std::vector<SortRecord>& records, int& spinner) {
-  TextIn backup;
-  CheckDos(backup.Open(backupPath));
-  return ReadTable(
-      [&backup](std::string& line, std::int64_t& position) {
-        if (backup.AtEnd()) return false;
-        position = backup.Position();
-        backup.ReadLine(line);
-        return true;
-      },
-      records, spinner);
+/// The table of lines[0..], each record's position the index of its line.
+bool ReadLinesTable(const std::vector<std::string>& lines, std::vector<SortRecord>& records, int& spinner) {
+  std::size_t next = 0;
+  auto nextLine = [&](std::string& line, std::int64_t& position) {
+    if (next == lines.size()) return false;
+    position = static_cast<std::int64_t>(next);
+    line = lines[next++];
+    return true;
+  };
+  return ReadTable(nextLine, records, spinner);
+}
+
+/// The list copied line by line to its backup, as BackupCopy does; the lines
+/// of the entries the table holds are kept, to be written in the new order
+/// without reading the backup again.
+bool BackUpAndReadTable(std::string_view listPath, std::vector<std::string>& lines,
+                        std::vector<SortRecord>& records, int& spinner) {
+  TextOut copy;
+  CheckDos(copy.Create(BackupName(listPath)));
+  TextIn list;
+  CheckDos(list.Open(listPath));
+  auto nextLine = [&](std::string& line, std::int64_t& position) {
+    if (list.AtEnd()) return false;
+    position = static_cast<std::int64_t>(lines.size());
+    line = lines.emplace_back(list.ReadLineView());
+    copy.WriteLine(line);
+    return true;
+  };
+  bool fits = ReadTable(nextLine, records, spinner);
+  while (!list.AtEnd()) copy.WriteLine(list.ReadLineView());
+  list.Close();
+  copy.Close();
+  return fits;
 }
 
 /// Record k's entry, found from its position, with its description lines
 /// that hold more than blanks.
-void CopyEntry(TextIn& backup, TextOut& list, const SortRecord& record, int k, int n, int& spinner) {
-  backup.Seek(record.position);
-  std::string line;
+void CopyEntry(const std::vector<std::string>& lines, TextOut& list, const SortRecord& record, int k, int n,
+               int& spinner) {
+  auto at = lines.begin() + record.position;
   std::string percent = ZeroPad3(static_cast<int>(std::lround(k * 100.0 / n)));
   bool found = false;
-  while (!found && !backup.AtEnd()) {
-    backup.ReadLine(line);
+  while (!found && at != lines.end()) {
+    const std::string& line = *at++;
     if (IsContinuationLine(line)) continue;
     spinner = ProgressSpinner(spinner, " -Sort: Writing  : ", percent);
     found = StripBlanks(Columns(line, 1, 12)) == record.name;
   }
   if (!found) return;
-  list.WriteLine(line);
-  while (!backup.AtEnd()) {
-    backup.ReadLine(line);
-    if (!IsContinuationLine(line)) return;
-    if (line.find_first_not_of(' ') != std::string::npos) list.WriteLine(line);
-  }
+  list.WriteLine(at[-1]);
+  for (; at != lines.end() && IsContinuationLine(*at); ++at)
+    if (at->find_first_not_of(' ') != std::string::npos) list.WriteLine(*at);
 }
 
 }  // namespace
@@ -114,14 +133,7 @@ std::string DateKey(std::string_view line) {
 SortOutcome SortOutcomeOf(const std::vector<std::string>& lines, std::int16_t sortType) {
   std::vector<SortRecord> records;
   int spinner = 1;
-  std::size_t next = 0;
-  auto nextLine = [&](std::string& line, std::int64_t& position) {
-    if (next == lines.size()) return false;
-    position = static_cast<std::int64_t>(next);
-    line = lines[next++];
-    return true;
-  };
-  if (!ReadTable(nextLine, records, spinner)) return SortOutcome::TooManyEntries;
+  if (!ReadLinesTable(lines, records, spinner)) return SortOutcome::TooManyEntries;
   return QuickSortRecords(records, sortType) ? SortOutcome::Sorted : SortOutcome::AlreadySorted;
 }
 
@@ -134,26 +146,23 @@ bool QuickSortRecords(std::vector<SortRecord>& records, std::int16_t sortType) {
 
 SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType) {
   if (!FileExists(listPath)) return SortOutcome::AlreadySorted;
-  std::string backupPath = BackupCopy(listPath);
+  std::vector<std::string> lines;
   std::vector<SortRecord> records;
   int spinner = 1;
-  if (!ReadBackupTable(backupPath, records, spinner)) return SortOutcome::TooManyEntries;
+  if (!BackUpAndReadTable(listPath, lines, records, spinner)) return SortOutcome::TooManyEntries;
   if (!QuickSortRecords(records, sortType)) return SortOutcome::AlreadySorted;
 
   BreakGuarded guard;
   TextOut list;
   CheckDos(list.Create(listPath, Publish::Whole));
-  TextIn backup;
-  CheckDos(backup.Open(backupPath));
   const int n = static_cast<int>(records.size());
   std::string previous;
   for (int k = 1; k <= n; ++k) {
     const SortRecord& record = records[static_cast<std::size_t>(k - 1)];
     if (record.name == previous) continue;
     previous = record.name;
-    CopyEntry(backup, list, record, k, n, spinner);
+    CopyEntry(lines, list, record, k, n, spinner);
   }
-  backup.Close();
   list.Close();
   return SortOutcome::Sorted;
 }

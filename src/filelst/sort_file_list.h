@@ -1,7 +1,7 @@
 #pragma once
 // Sorting a FILES.LST by name or newest first. The table holds a key and
-// the position of each entry; the lines are copied from the backup, in the
-// new order, into the rewritten list.
+// the position of each entry; the lines, kept as the backup copy was made,
+// are written in the new order into the rewritten list.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ enum class SortOutcome : std::uint8_t { AlreadySorted = 0, Sorted = 1, TooManyEn
 struct SortRecord {
   std::string name;     ///< columns 1-12 without blanks and NULs
   std::string dateKey;  ///< year (with its century), month, day
-  std::int64_t position = 0;  ///< where the entry line begins in the backup
+  std::int64_t position = 0;  ///< the index of the entry line among the list's lines
 };
 
 /// The date key of an entry line: YY MM DD from its MM-DD-YY date, with the

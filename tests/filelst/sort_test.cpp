@@ -105,6 +105,7 @@ TEST_F(SortTest, FifteenHundredEntriesAreSortedAndOneMoreIsRefused) {
   WriteBytes(OnC(kList), CrLfText(lines));
   Sort();
   EXPECT_EQ(Lines(kList), lines);
+  EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines));
   EXPECT_TRUE(Logged("   - Too Many Files to sort .. aborted"));
 }
 
