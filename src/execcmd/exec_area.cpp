@@ -26,12 +26,16 @@ constexpr CountWidths kSeenMatched{8, 10};
 
 constexpr DirectorySearch kExecSearch{"  + Searching on HD for files", ExecDirectory, ExecFile};
 
-// One row per area, rewritten for every file.
+// One row per area, its counts rewritten for every file.
 void ShowExecRow() {
-  if (executor.rowArea == executor.area) SelectMainWindow();
-  else StartAreaRowOfWalk();
+  if (executor.rowArea == executor.area) {
+    SelectMainWindow();
+    WriteAreaCounts(executor.seen, executor.matched, kSeenMatched);
+  } else {
+    StartAreaRowOfWalk();
+    WriteAreaRow(executor.area, board.area.Name, executor.seen, executor.matched, kSeenMatched);
+  }
   executor.rowArea = executor.area;
-  WriteAreaRow(executor.area, board.area.Name, executor.seen, executor.matched, kSeenMatched);
   rows.MainRow = WhereY();
 }
 
