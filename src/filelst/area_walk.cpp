@@ -9,6 +9,7 @@
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
+#include "tribbs/area_directories.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -57,6 +58,7 @@ void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) 
     if (!LoadCurrentArea(n)) continue;
     LogArea(n);
     walk.treatArea(n);
+    ForgetAreaDirectories(board.area);
     LogLine("  - Done...");
   }
 }

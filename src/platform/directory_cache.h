@@ -28,9 +28,9 @@ struct DirectoryListing {
   std::unordered_map<std::string, std::vector<std::string>> namesByUpper;
 };
 
-/// Listings kept at most: a path's directories (drive root, area group,
-/// area) and one more.
-inline constexpr std::size_t kMaxListings = 4;
+/// Listings kept at most: those of a path's directories (drive root, area
+/// group, area), the current directory's and the board's, with room to spare.
+inline constexpr std::size_t kMaxListings = 8;
 
 struct DirectoryCacheState {
   std::unordered_map<std::string, DirectoryListing> listings;

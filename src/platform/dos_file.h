@@ -200,6 +200,9 @@ std::vector<FoundName> FindFileNames(std::string_view dosPattern);
 
 /// True for an existing directory whose names can be read.
 bool DirectoryReadable(std::string_view dosDirectory);
+/// The directory's kept listing is dropped: a walk that is done with it
+/// holds no memory for it.
+void ForgetDirectory(std::string_view dosDirectory);
 /// The plain files of a directory that a search does not show: names that
 /// are not valid 8.3 names, and of names that differ only by case all but
 /// the one shown. Host spellings, in byte order.

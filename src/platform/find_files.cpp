@@ -69,6 +69,11 @@ bool DirectoryReadable(std::string_view dosDirectory) {
   return dir.error == 0 && ReadListing(dir.path).error == 0;
 }
 
+void ForgetDirectory(std::string_view dosDirectory) {
+  HostPath dir = ResolveExisting(TrimDosPath(dosDirectory));
+  if (dir.error == 0) directoryCache.listings.erase(dir.path);
+}
+
 std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
   HostPath dir = ResolveExisting(TrimDosPath(dosDirectory));
   if (dir.error != 0) return {};

@@ -19,6 +19,10 @@ std::vector<std::string> AreaDirectories(const CurrentArea& area) {
   return directories;
 }
 
+void ForgetAreaDirectories(const CurrentArea& area) {
+  for (const std::string& directory : AreaDirectories(area)) ForgetDirectory(directory);
+}
+
 std::string InDirectory(std::string_view directory, std::string_view name) {
   std::string location(directory);
   if (!location.empty() && location.back() != '\\' && location.back() != '/') location += '\\';

@@ -15,6 +15,8 @@ namespace zet {
 /// Path, then ExtraDir 1 to 10, in that order, each with every blank and
 /// NUL removed; an empty one is no directory and is left out.
 std::vector<std::string> AreaDirectories(const CurrentArea& area);
+/// Drops the kept listings of the area's directories, once a walk leaves it.
+void ForgetAreaDirectories(const CurrentArea& area);
 /// The directory and the name joined by one backslash; board paths often
 /// end in one already.
 std::string InDirectory(std::string_view directory, std::string_view name);
