@@ -104,8 +104,16 @@ HostPath Resolve(std::string_view dosPath, bool forCreate) {
   std::string exact = ExactPath(split);
   if (HostExists(exact)) return {exact, 0};
   if (split.parts.empty()) return {{}, dos_error::kPathNotFound};
+  // A directory that exists as written is the one every component would
+  // match: only the name is looked for, and the directories above it (an
+  // area group of thousands) are not read.
   std::string host = split.root;
-  for (std::size_t i = 0; i < split.parts.size(); ++i) {
+  std::size_t first = 0;
+  if (std::string parent = HostParent(exact); split.parts.size() > 1 && HostExists(parent)) {
+    host = std::move(parent);
+    first = split.parts.size() - 1;
+  }
+  for (std::size_t i = first; i < split.parts.size(); ++i) {
     bool last = i + 1 == split.parts.size();
     NameMatch match = MatchName(host, split.parts[i]);
     if (match.error != 0) return {{}, match.error};

@@ -179,6 +179,19 @@ TEST_F(DirectoryCacheTest, OnlyTheDirectoriesUsedLastKeepTheirListings) {
   EXPECT_EQ(directoryCache.reads, before);
 }
 
+// A name missing from a directory that exists as written is looked for in
+// that directory alone: the area group above it, with thousands of areas,
+// is never read.
+TEST_F(DirectoryCacheTest, AMissingNameReadsOnlyItsOwnDirectory) {
+  Touch("GEN/A0001/x.zip");
+  EXPECT_EQ(ResolveExisting("C:\\GEN\\A0001\\GONE.ZIP").error, 2);
+  EXPECT_EQ(ResolveExisting("C:\\GEN\\A0001\\X.ZIP").path, Host("GEN/A0001/x.zip"));
+  EXPECT_EQ(ResolveForCreate("C:\\GEN\\A0001\\FILES.BAK").path, Host("GEN/A0001/FILES.BAK"));
+  EXPECT_TRUE(directoryCache.listings.contains(Host("GEN/A0001")));
+  EXPECT_FALSE(directoryCache.listings.contains(Host("GEN")));
+  EXPECT_FALSE(directoryCache.listings.contains(root.path().string()));
+}
+
 TEST_F(DirectoryCacheTest, ChangesByOtherProgramsAreSeen) {
   Touch("files/old.zip");
   Age("files");
