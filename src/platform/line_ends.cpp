@@ -26,11 +26,21 @@ std::uint64_t WindowBits(const char* p) {
 
 }  // namespace
 
-void FindLineEnds(const char* p, std::size_t windows, std::uint64_t* bits) {
-#if defined(ZET_LINE_ENDS_AVX2)
-  if (__builtin_cpu_supports("avx2")) return FindLineEndsAvx2(p, windows, bits);
-#endif
+void FindLineEndsPortable(const char* p, std::size_t windows, std::uint64_t* bits) {
   for (std::size_t w = 0; w < windows; ++w) bits[w] = WindowBits(p + 64 * w);
+}
+
+bool HasAvx2LineEnds() {
+#if defined(ZET_LINE_ENDS_AVX2)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+void FindLineEnds(const char* p, std::size_t windows, std::uint64_t* bits) {
+  if (HasAvx2LineEnds()) return FindLineEndsAvx2(p, windows, bits);
+  FindLineEndsPortable(p, windows, bits);
 }
 
 }  // namespace zet

@@ -1,6 +1,7 @@
 // Built with the processor's 32-byte compares enabled (this file alone), and
 // called only where the processor has them. It uses nothing but intrinsics,
-// so no code of another file is built here with those instructions.
+// so no code of another file is built here with those instructions. A build
+// for another processor gets the portable form under this name.
 #include "platform/line_ends.h"
 
 #if defined(ZET_LINE_ENDS_AVX2)
@@ -20,6 +21,12 @@ void FindLineEndsAvx2(const char* p, std::size_t windows, std::uint64_t* bits) {
     bits[w] = ends(low) | ends(high) << 32;
   }
 }
+
+}  // namespace zet
+#else
+namespace zet {
+
+void FindLineEndsAvx2(const char* p, std::size_t windows, std::uint64_t* bits) { FindLineEndsPortable(p, windows, bits); }
 
 }  // namespace zet
 #endif
