@@ -47,8 +47,6 @@ struct Sorter {
   }
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 /// The table of the entries that `nextLine(line, position)` yields until it
 /// gives false; false when they are more than fit.
 template <typename NextLine>
@@ -126,7 +124,7 @@ void CopyEntry(const std::vector<std::string>& lines, TextOut& list, const SortR
 std::string DateKey(std::string_view line) {
   std::string year(Columns(line, 29, 2));
   std::string key = year + std::string(Columns(line, 23, 2)) + std::string(Columns(line, 26, 2));
-  if (year.size() == 2 && IsDigit(year[0]) && IsDigit(year[1])) return (year < "80" ? "20" : "19") + key;
+  if (year.size() == 2 && IsListDigit(year[0]) && IsListDigit(year[1])) return (year < "80" ? "20" : "19") + key;
   return key;
 }
 

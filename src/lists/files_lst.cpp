@@ -16,15 +16,9 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t c
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-/// A date field as a whole number, 0 when it is none; the usual two digits
-/// are read at once, as every entry's date is read.
+/// A date field as a whole number, 0 when it is none. (The usual date of
+/// digits is read at once by EntryDate and does not come here.)
 bool DateField(std::string_view field, int& value) {
-  if (field.size() == 2 && IsDigit(field[0]) && IsDigit(field[1])) {
-    value = (field[0] - '0') * 10 + (field[1] - '0');
-    return true;
-  }
   std::int32_t number = 0;
   bool read = ParseWholeNumber(field, number);
   value = read ? number : 0;
