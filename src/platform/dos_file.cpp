@@ -73,7 +73,8 @@ FileFacts StatFile(std::string_view dosPath) { return services.files->stat(dosPa
 FileFacts ReadableFileFacts(std::string_view dosPath) {
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
   if (file.error != 0) return FileFacts{file.error, 0, {}};
-  return OpenFileFacts(file.fd.Get());
+  // The open looked the file up already: its size and time come with it.
+  return PlainFileFacts(file.size, file.modifiedSeconds);
 }
 
 std::vector<FoundFile> FindFiles(std::string_view dosPattern) { return services.files->find(dosPattern); }

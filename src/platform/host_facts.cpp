@@ -16,23 +16,20 @@ namespace {
 
 FileFacts FactsOf(const struct stat& facts) {
   if (!S_ISREG(facts.st_mode)) return FileFacts{dos_error::kAccessDenied, 0, {}};
-  // DOS sizes are 32-bit signed; a larger file reads as the largest size.
-  auto size = static_cast<std::int32_t>(
-      std::min<std::int64_t>(facts.st_size, std::numeric_limits<std::int32_t>::max()));
-  return FileFacts{0, size, DosTimeOf(facts.st_mtim.tv_sec)};
+  return PlainFileFacts(facts.st_size, facts.st_mtim.tv_sec);
 }
 
 }  // namespace
 
+FileFacts PlainFileFacts(std::int64_t size, std::int64_t modifiedSeconds) {
+  // DOS sizes are 32-bit signed; a larger file reads as the largest size.
+  auto dosSize = static_cast<std::int32_t>(std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
+  return FileFacts{0, dosSize, DosTimeOf(modifiedSeconds)};
+}
+
 FileFacts HostFileFacts(const std::string& hostPath) {
   struct stat facts {};
   if (::stat(hostPath.c_str(), &facts) != 0) return FileFacts{DosErrorOf(errno), 0, {}};
-  return FactsOf(facts);
-}
-
-FileFacts OpenFileFacts(int fd) {
-  struct stat facts {};
-  if (::fstat(fd, &facts) != 0) return FileFacts{DosErrorOf(errno), 0, {}};
   return FactsOf(facts);
 }
 

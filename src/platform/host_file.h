@@ -43,6 +43,7 @@ struct OpenedFile {
   std::string hostPath;   ///< the host name opened, when fd is open
   FileIdentity identity;  ///< of the file opened
   std::int64_t size = 0;  ///< its size at the open
+  std::int64_t modifiedSeconds = 0;  ///< its modification time then
 
   static OpenedFile Failed(int dosError, bool locked = false) {
     OpenedFile file;
