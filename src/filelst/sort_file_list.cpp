@@ -47,57 +47,31 @@ struct Sorter {
   }
 };
 
-/// The table of the entries that `nextLine(line, position)` yields until it
-/// gives false; false when they are more than fit.
-template <typename NextLine>
-bool ReadTable(NextLine nextLine, std::vector<SortRecord>& records, int& spinner) {
-  std::string line;
-  std::int64_t position = 0;
-  bool more = nextLine(line, position);
-  while (more) {
-    if (!IsContinuationLine(line)) {
-      spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
-      records.push_back({StripBlanks(Columns(line, 1, 12)), DateKey(line), position});
-    }
-    more = nextLine(line, position);
-    if (more && records.size() == kMaxSortEntries) return false;
+/// The table of the entries of lines[0..], each record's position the
+/// index of its line; false when they are more than fit.
+bool ReadLinesTable(const std::vector<std::string>& lines, std::vector<SortRecord>& records, int& spinner) {
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (records.size() == kMaxSortEntries) return false;
+    const std::string& line = lines[k];
+    if (IsContinuationLine(line)) continue;
+    spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
+    records.push_back({StripBlanks(Columns(line, 1, 12)), DateKey(line), static_cast<std::int64_t>(k)});
   }
   return true;
 }
 
-/// The table of lines[0..], each record's position the index of its line.
-bool ReadLinesTable(const std::vector<std::string>& lines, std::vector<SortRecord>& records, int& spinner) {
-  std::size_t next = 0;
-  auto nextLine = [&](std::string& line, std::int64_t& position) {
-    if (next == lines.size()) return false;
-    position = static_cast<std::int64_t>(next);
-    line = lines[next++];
-    return true;
-  };
-  return ReadTable(nextLine, records, spinner);
-}
-
-/// The list copied line by line to its backup, as BackupCopy does; the lines
-/// of the entries the table holds are kept, to be written in the new order
-/// without reading the backup again.
-bool BackUpAndReadTable(std::string_view listPath, std::vector<std::string>& lines,
-                        std::vector<SortRecord>& records, int& spinner) {
-  TextOut copy;
-  CheckDos(copy.Create(BackupName(listPath)));
-  TextIn list;
-  CheckDos(list.Open(listPath));
-  auto nextLine = [&](std::string& line, std::int64_t& position) {
-    if (list.AtEnd()) return false;
-    position = static_cast<std::int64_t>(lines.size());
-    line = lines.emplace_back(list.ReadLineView());
-    copy.WriteLine(line);
-    return true;
-  };
-  bool fits = ReadTable(nextLine, records, spinner);
-  while (!list.AtEnd()) copy.WriteLine(list.ReadLineView());
-  list.Close();
-  copy.Close();
-  return fits;
+/// The list copied to its backup, its lines kept as they are copied: those
+/// of as many entries as the table holds, and the one line after them that
+/// tells the table it is full.
+void BackUpKeepingLines(std::string_view listPath, std::vector<std::string>& lines) {
+  std::size_t entries = 0;
+  bool full = false;
+  BackupCopy(listPath, [&](std::string_view line) {
+    if (full) return;
+    if (entries == kMaxSortEntries) full = true;
+    else if (!IsContinuationLine(line)) ++entries;
+    lines.emplace_back(line);
+  });
 }
 
 /// Record k's entry, found from its position, with its description lines
@@ -147,7 +121,8 @@ SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType) {
   std::vector<std::string> lines;
   std::vector<SortRecord> records;
   int spinner = 1;
-  if (!BackUpAndReadTable(listPath, lines, records, spinner)) return SortOutcome::TooManyEntries;
+  BackUpKeepingLines(listPath, lines);
+  if (!ReadLinesTable(lines, records, spinner)) return SortOutcome::TooManyEntries;
   if (!QuickSortRecords(records, sortType)) return SortOutcome::AlreadySorted;
 
   BreakGuarded guard;

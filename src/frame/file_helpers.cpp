@@ -13,13 +13,16 @@ std::string BackupName(std::string_view path) {
   return directory + std::string(file.substr(0, file.rfind('.'))) + ".BAK";
 }
 
-std::string BackupCopy(std::string_view path) {
+std::string BackupCopy(std::string_view path, const std::function<void(std::string_view)>& eachLine) {
   std::string copyName = BackupName(path);
   TextOut copy;
   CheckDos(copy.Create(copyName));
   TextIn source;
   CheckDos(source.Open(path));
-  while (!source.AtEnd()) copy.WriteLine(source.ReadLine());
+  ForEachLine(source, [&](std::string_view line) {
+    copy.WriteLine(line);
+    if (eachLine) eachLine(line);
+  });
   source.Close();
   copy.Close();
   return copyName;

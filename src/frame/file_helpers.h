@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@ bool FileExists(std::string_view name);
 /// Same drive, directory and name with the extension ".BAK".
 std::string BackupName(std::string_view path);
 /// Line-by-line text copy of `path` under its ".BAK" name; returns that name.
-std::string BackupCopy(std::string_view path);
+/// `eachLine`, when given, sees every line as it is copied.
+std::string BackupCopy(std::string_view path, const std::function<void(std::string_view)>& eachLine = {});
 void DeleteBackup(std::string_view path);
 
 }  // namespace zet

@@ -101,12 +101,16 @@ TEST_F(SortTest, FifteenHundredEntriesAreSortedAndOneMoreIsRefused) {
   Sort();
   EXPECT_EQ(Lines(kList), std::vector<std::string>(lines.rbegin(), lines.rend()));
 
-  lines = reversed(1501);
-  WriteBytes(OnC(kList), CrLfText(lines));
-  Sort();
-  EXPECT_EQ(Lines(kList), lines);
-  EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines));
-  EXPECT_TRUE(Logged("   - Too Many Files to sort .. aborted"));
+  // A further line of any kind after the 1500th entry is one too many.
+  for (const std::string& more : {EntryLine("F0001501.ZIP", 1501, "01-01-97", "entry"), ContinuationLine("more")}) {
+    lines = reversed(1500);
+    lines.push_back(more);
+    WriteBytes(OnC(kList), CrLfText(lines));
+    Sort();
+    EXPECT_EQ(Lines(kList), lines);
+    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines));
+    EXPECT_TRUE(Logged("   - Too Many Files to sort .. aborted"));
+  }
 }
 
 TEST_F(SortTest, OnlyTheAreaLinesAfterSortLstAreSortedAndAListlessAreaIsNot) {
