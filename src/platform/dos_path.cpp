@@ -54,7 +54,7 @@ bool IsUnder(std::string_view path, std::string_view root) {
 /// components to match below it, with "." and ".." already applied.
 struct SplitPath {
   std::string root;
-  std::vector<std::string> parts;
+  std::vector<std::string_view> parts;  ///< views of the path taken apart
   int error = 0;
 };
 
@@ -78,6 +78,7 @@ SplitPath Split(std::string_view dosPath) {
     split.root = rooted ? "/" : CurrentDirectory();
   }
   if (split.root.empty()) return {{}, {}, dos_error::kPathNotFound};
+  split.parts.reserve(8);  // a board path's depth, as a rule
   while (!path.empty()) {
     auto end = std::find_if(path.begin(), path.end(), IsDosSeparator);
     std::string_view part(path.begin(), end);
@@ -92,7 +93,7 @@ SplitPath Split(std::string_view dosPath) {
 
 std::string ExactPath(const SplitPath& split) {
   std::string exact = split.root;
-  for (const std::string& part : split.parts) exact = JoinHost(exact, part);
+  for (std::string_view part : split.parts) AppendHostName(exact, part);
   return exact;
 }
 
@@ -137,32 +138,7 @@ bool IsDosNameChar(unsigned char c) {
 
 HostPath ResolveExisting(std::string_view dosPath) { return Resolve(dosPath, false); }
 
-namespace {
-
-/// The usual DOS path, a drive and names below its root, joined to the
-/// drive's host directory at once: the board's files are named so, and one
-/// is opened for every area.
-bool JoinBelowDrive(std::string_view path, HostPath& host) {
-  if (path.size() < 3 || path[1] != ':' || !IsAsciiLetter(path[0]) || !IsDosSeparator(path[2])) return false;
-  std::string exact = DriveRoot(path[0]);
-  if (exact.empty()) return false;
-  if (exact == "/") exact.clear();
-  for (std::size_t at = 3; at < path.size();) {
-    std::size_t end = at;
-    while (end < path.size() && !IsDosSeparator(path[end])) ++end;
-    std::string_view part = path.substr(at, end - at);
-    if (part == "." || part == "..") return false;
-    if (!part.empty()) (exact += '/') += part;
-    at = end + 1;
-  }
-  host = {exact.empty() ? "/" : exact, 0};
-  return true;
-}
-
-}  // namespace
-
 HostPath ExactHostPath(std::string_view dosPath) {
-  if (HostPath host; JoinBelowDrive(TrimDosPath(dosPath), host)) return host;
   SplitPath split = Split(dosPath);
   if (split.error != 0) return {{}, split.error};
   return {ExactPath(split), 0};

@@ -142,10 +142,14 @@ std::int64_t ModifiedNs(const std::string& hostPath) {
   return static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1'000'000'000 + facts.st_mtim.tv_nsec;
 }
 
+void AppendHostName(std::string& dir, std::string_view name) {
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  dir += name;
+}
+
 std::string JoinHost(std::string_view dir, std::string_view name) {
   std::string joined(dir);
-  if (joined.empty() || joined.back() != '/') joined += '/';
-  joined += name;
+  AppendHostName(joined, name);
   return joined;
 }
 

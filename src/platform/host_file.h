@@ -74,6 +74,8 @@ bool SameHostEntry(const std::string& a, const std::string& b);
 std::int64_t ModifiedNs(const std::string& hostPath);
 
 std::string JoinHost(std::string_view dir, std::string_view name);
+/// The same in place: `dir` becomes the joined path.
+void AppendHostName(std::string& dir, std::string_view name);
 /// Directory part of a host path ("/" for a name right under the root).
 std::string HostParent(std::string_view hostPath);
 std::string_view HostBaseName(std::string_view hostPath);
