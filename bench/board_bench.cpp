@@ -347,12 +347,16 @@ std::vector<std::string> ParseLabels(const std::string& text) {
 
 std::vector<int> ParseSizes(const std::string& text) {
   std::vector<int> sizes;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t comma = text.find(',', at);
-    sizes.push_back(std::stoi(text.substr(at, comma - at)));
-    at = comma == std::string::npos ? text.size() : comma + 1;
-  }
+  if (!text.empty())
+    for (const std::string& size : ParseLabels(text)) sizes.push_back(std::stoi(size));
   return sizes;
+}
+
+/// The items joined by commas, as ParseLabels takes them apart.
+std::string CommaList(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "" : ",") + item;
+  return list;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -381,17 +385,10 @@ int RunOnTerminal(const Options& options, const fs::path& root) {
   fs::path report = root / "report.txt";
   std::vector<std::string> argv{fs::read_symlink("/proc/self/exe").string(), "--report", report.string(),
                                 "--runs", std::to_string(options.runs), "--zetfl", options.zetfl.string()};
-  std::string sizes;
-  for (int size : options.sizes) {
-    if (!sizes.empty()) sizes += ',';
-    sizes += std::to_string(size);
-  }
-  argv.insert(argv.end(), {"--sizes", sizes});
-  if (!options.only.empty()) {
-    std::string only;
-    for (const std::string& label : options.only) only += (only.empty() ? "" : ",") + label;
-    argv.insert(argv.end(), {"--only", only});
-  }
+  std::vector<std::string> sizes;
+  for (int size : options.sizes) sizes.push_back(std::to_string(size));
+  argv.insert(argv.end(), {"--sizes", CommaList(sizes)});
+  if (!options.only.empty()) argv.insert(argv.end(), {"--only", CommaList(options.only)});
   if (!options.outputs.empty()) argv.insert(argv.end(), {"--outputs", options.outputs.string()});
   int code = RunInTmuxPane(root / "tmux", argv);
   std::ifstream in(report);
