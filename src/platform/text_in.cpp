@@ -48,6 +48,7 @@ struct TextIn::Impl {
   std::unique_ptr<char[]> buffer;
   std::size_t next = 0, filled = 0;
   std::int64_t bufferStart = 0;  ///< file offset of buffer[0]
+  std::int64_t sizeAtOpen = 0;
   /// Where the text of the buffer ends: at its first Ctrl-Z, which ends the
   /// file and stays unread, else at `filled`.
   std::size_t textEnd = 0;
@@ -73,7 +74,9 @@ struct TextIn::Impl {
     filled = static_cast<std::size_t>(got);
     const void* ctrlZ = std::memchr(buffer.get(), kCtrlZ, filled);
     textEnd = ctrlZ == nullptr ? filled : static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer.get());
-    physicalEnd = got == 0;
+    // A plain file read short up to the size it had when opened is at its
+    // end: no further read is needed to learn so.
+    physicalEnd = got == 0 || (static_cast<std::size_t>(got) < kBufferSize && bufferStart + got >= sizeAtOpen);
     return got > 0;
   }
 
@@ -176,6 +179,7 @@ int TextIn::Open(std::string_view dosPath) {
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
   if (NoteFileResult(dosPath, file.error) != 0) return file.error;
   impl_->fd = std::move(file.fd);
+  impl_->sizeAtOpen = file.size;
   impl_->dosPath = dosPath;
   if (!impl_->buffer) impl_->buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
   return 0;

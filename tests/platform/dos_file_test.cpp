@@ -126,6 +126,27 @@ TEST_F(DosFileTest, LinesOverBufferEndsAndAroundTheKeptLengthReadAsByTheRules) {
   for (const std::string& c : cases) EXPECT_EQ(ReadAllLines(c), LinesByRule(c)) << c.size();
 }
 
+TEST_F(DosFileTest, ALineFileReadsToItsEndAsItIsWhenRead) {
+  // grown or cut short after the open and before the reading: read as it
+  // is then; the file as opened fills a read buffer exactly
+  std::string line = std::string(126, 'g') + "\r\n";
+  for (std::size_t grownBy : {std::size_t{1}, kTextReadSize / 128 + 5})
+    for (bool cut : {false, true}) {
+      std::string before;
+      for (std::size_t k = 0; k < kTextReadSize / 128; ++k) before += line;
+      test::WriteBytes(dir / "grow.lst", before);
+      TextIn in;
+      ASSERT_EQ(in.Open("C:\\GROW.LST"), 0);
+      std::string now = cut ? before.substr(0, line.size()) : before;
+      if (!cut)
+        for (std::size_t k = 0; k < grownBy; ++k) now += line;
+      test::WriteBytes(dir / "grow.lst", now);
+      std::size_t lines = 0;
+      ForEachLine(in, [&](std::string_view) { ++lines; });
+      EXPECT_EQ(lines, now.size() / line.size()) << grownBy << cut;
+    }
+}
+
 TEST_F(DosFileTest, TextOutWritesCrLfLinesAndAppends) {
   TextOut out;
   ASSERT_EQ(out.Create("C:\\ZETERROR.LOG"), 0);
