@@ -175,6 +175,9 @@ std::vector<BenchCommand> Commands() {
        },
        Keep("c/TRIBBS/DISPLAY")},
       // Files gone, grown, redated and uploaded; the lists sorted after.
+      // Each list is rewritten twice, as the walk does it: reconciled from
+      // its backup copy, and sorted after a second backup copy; a listed
+      // file is there when it can be opened, which gives its size and date.
       {.label = "FILELST",
        .words = {"FILELST", "FILELST.CFG"},
        .entriesRead = withFiles,
@@ -182,10 +185,14 @@ std::vector<BenchCommand> Commands() {
            [](const BenchBoard& b, ByteMoves& m) {
              ReadLists(b, b.areasWithFiles, m);
              for (int area = 1; area <= b.areasWithFiles; ++area) {
-               fs::path backup = b.AreaDir(area) / "FILES.BAK";
+               fs::path backup = b.AreaDir(area) / "FILES.BAK", list = b.lists[area - 1];
                m.Write(backup, fs::file_size(backup));
-               m.StatDir(b.AreaDir(area));
-               m.Publish(b.lists[area - 1], fs::file_size(b.lists[area - 1]));
+               m.Read(backup);
+               m.OpenAll(b.AreaDir(area));
+               m.Publish(list, fs::file_size(list));
+               m.Read(list);
+               m.Write(backup, fs::file_size(backup));
+               m.Publish(list, fs::file_size(list));
              }
            },
        .outputs =

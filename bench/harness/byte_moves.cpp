@@ -36,15 +36,18 @@ bool ListDir(const std::string& dir) {
   return true;
 }
 
-bool StatAll(const std::string& dir) {
+bool OpenAll(const std::string& dir) {
   DIR* stream = ::opendir(dir.c_str());
   if (stream == nullptr) return false;
-  bool statted = true;
+  bool opened = true;
   struct stat facts;
-  for (const dirent* entry; statted && (entry = ::readdir(stream)) != nullptr;)
-    statted = ::fstatat(::dirfd(stream), entry->d_name, &facts, 0) == 0;
+  for (const dirent* entry; opened && (entry = ::readdir(stream)) != nullptr;) {
+    if (entry->d_type == DT_DIR) continue;
+    int fd = ::openat(::dirfd(stream), entry->d_name, O_RDONLY);
+    opened = fd >= 0 && ::fstat(fd, &facts) == 0 && ::close(fd) == 0;
+  }
   ::closedir(stream);
-  return statted;
+  return opened;
 }
 
 bool RunChild(const std::string& program) {
@@ -118,7 +121,7 @@ void ByteMoves::Lines(const std::filesystem::path& file, std::uintmax_t count, s
 
 void ByteMoves::Delete(const std::filesystem::path& file) { steps += "delete " + file.string() + "\n"; }
 
-void ByteMoves::StatDir(const std::filesystem::path& dir) { steps += "stat " + dir.string() + "\n"; }
+void ByteMoves::OpenAll(const std::filesystem::path& dir) { steps += "openall " + dir.string() + "\n"; }
 
 void ByteMoves::Run(const std::filesystem::path& program) { steps += "run " + program.string() + "\n"; }
 
@@ -144,7 +147,7 @@ int CarryOut(const std::filesystem::path& plan) {
                 : step == "publish" ? PublishAll(path, size, block)
                 : step == "lines"   ? AppendLines(path, size, more, block)
                 : step == "delete"  ? ::unlink(path.c_str()) == 0
-                : step == "stat"    ? StatAll(path)
+                : step == "openall" ? OpenAll(path)
                 : step == "run"     ? RunChild(path)
                                     : false;
     if (!done) {

@@ -6,8 +6,8 @@
 // A plan is a text file, one step a line:
 //   read PATH         read the whole file
 //   readdir DIR       list the directory
-//   stat DIR          list the directory and take the size and time of
-//                     every file in it
+//   openall DIR       list the directory and open every file in it for
+//                     reading, taking its size and time
 //   write PATH SIZE   create (replacing) the file with SIZE bytes
 //   publish PATH SIZE the same beside it, synced to disk and renamed over
 //                     it, the directory synced: a file published whole
@@ -30,7 +30,7 @@ struct ByteMoves {
   void Publish(const std::filesystem::path& file, std::uintmax_t size);
   void Lines(const std::filesystem::path& file, std::uintmax_t count, std::uintmax_t size);
   void Delete(const std::filesystem::path& file);
-  void StatDir(const std::filesystem::path& dir);
+  void OpenAll(const std::filesystem::path& dir);
   void Run(const std::filesystem::path& program);
   /// What a list maker must do with its list: write the part, read it back,
   /// delete it, publish the list.
