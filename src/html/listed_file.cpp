@@ -15,11 +15,11 @@ namespace {
 // The location below its drive, for a link under PATH2FIL. A location
 // without a drive loses only a leading backslash: dropping any other first
 // character would cut into the first directory's name.
-std::string WithoutDrive(std::string_view location) {
+std::string_view WithoutDrive(std::string_view location) {
   auto colon = location.find(':');
-  if (colon != std::string_view::npos) return std::string(location.substr(std::min(colon + 2, location.size())));
+  if (colon != std::string_view::npos) return location.substr(std::min(colon + 2, location.size()));
   if (!location.empty() && (location[0] == '\\' || location[0] == '/')) location.remove_prefix(1);
-  return std::string(location);
+  return location;
 }
 
 // The file as the host spells it, so that a web server on a case-sensitive
@@ -29,7 +29,8 @@ std::string WithoutDrive(std::string_view location) {
 std::string FileLink(const AreaFile& file) {
   const ListSettings& s = listMaker.settings;
   if (s.Path2Fil.empty()) return FileUrl(file.hostPath);
-  return ToUrlPath(s.Path2Fil) + ToUrlSlashes(WithoutDrive(file.spelling));
+  std::string link = ToUrlPath(s.Path2Fil);
+  return link += ToUrlSlashes(WithoutDrive(file.spelling));
 }
 
 }  // namespace

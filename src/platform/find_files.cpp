@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "platform/directory_cache.h"
 #include "platform/dos_file.h"
@@ -47,10 +49,22 @@ HostPath DirectoryOf(std::string_view directory) {
   return ResolveExisting(directory.empty() ? std::string_view(".") : directory);
 }
 
+/// An upper-cased 8.3 name as two numbers that order as the name does: its
+/// bytes from the first, zeros after its end (a name holds no zero byte).
+std::pair<std::uint64_t, std::uint64_t> NameOrder(std::string_view upper) {
+  unsigned char bytes[16] = {};
+  std::memcpy(bytes, upper.data(), std::min<std::size_t>(upper.size(), sizeof bytes));
+  std::uint64_t high = 0, low = 0;
+  for (int k = 0; k < 8; ++k) high = high << 8 | bytes[k];
+  for (int k = 8; k < 16; ++k) low = low << 8 | bytes[k];
+  return {high, low};
+}
+
 /// A directory entry that a search may see.
 struct Candidate {
   std::string upper, name;
   unsigned char type;  ///< d_type
+  std::pair<std::uint64_t, std::uint64_t> order;  ///< NameOrder(upper)
 };
 
 /// A plain file, told by its directory entry where the file system says;
@@ -102,25 +116,31 @@ std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern) {
   std::vector<Candidate> candidates;
   while (const dirent* entry = ::readdir(stream)) {
     std::string upper = DosUpper(entry->d_name);
-    if (IsDos83Name(upper) && FieldsMatch(wanted, NameFields(upper)))
-      candidates.push_back({std::move(upper), entry->d_name, entry->d_type});
+    if (IsDos83Name(upper) && FieldsMatch(wanted, NameFields(upper))) {
+      auto order = NameOrder(upper);
+      candidates.push_back({std::move(upper), entry->d_name, entry->d_type, order});
+    }
   }
   ::closedir(stream);
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Candidate& a, const Candidate& b) { return a.upper < b.upper; });
+  // In name order, the entries themselves left in place: a directory of
+  // thousands of files is sorted by two numbers a name.
+  std::vector<const Candidate*> sorted;
+  sorted.reserve(candidates.size());
+  for (const Candidate& c : candidates) sorted.push_back(&c);
+  std::sort(sorted.begin(), sorted.end(), [](const Candidate* a, const Candidate* b) { return a->order < b->order; });
   // Of names that differ only by case the one a search sees decides, as in
   // HostFindDos.
   std::vector<FoundName> found;
-  for (auto first = candidates.begin(); first != candidates.end();) {
-    auto last = std::find_if(first, candidates.end(), [&](const Candidate& c) { return c.upper != first->upper; });
-    auto seen = first;
+  for (auto first = sorted.begin(); first != sorted.end();) {
+    auto last = std::find_if(first, sorted.end(), [&](const Candidate* c) { return c->upper != (*first)->upper; });
+    const Candidate* seen = *first;
     if (last - first > 1) {
       std::vector<std::string> twins;
-      for (auto c = first; c != last; ++c) twins.push_back(c->name);
-      const std::string& picked = PickTwin(twins, first->upper);
-      seen = std::find_if(first, last, [&](const Candidate& c) { return c.name == picked; });
+      for (auto c = first; c != last; ++c) twins.push_back((*c)->name);
+      const std::string& picked = PickTwin(twins, seen->upper);
+      seen = *std::find_if(first, last, [&](const Candidate* c) { return c->name == picked; });
     }
-    if (IsPlainEntry(dir.path, *seen)) found.push_back({std::move(seen->upper), std::move(seen->name)});
+    if (IsPlainEntry(dir.path, *seen)) found.push_back({seen->upper, seen->name});
     first = last;
   }
   return found;

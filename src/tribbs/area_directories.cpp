@@ -24,9 +24,11 @@ void ForgetAreaDirectories(const CurrentArea& area) {
 }
 
 std::string InDirectory(std::string_view directory, std::string_view name) {
-  std::string location(directory);
+  std::string location;
+  location.reserve(directory.size() + 1 + name.size());
+  location += directory;
   if (!location.empty() && location.back() != '\\' && location.back() != '/') location += '\\';
-  return location + std::string(name);
+  return location += name;
 }
 
 std::optional<FoundInArea> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
@@ -59,8 +61,7 @@ std::optional<AreaFile> FindInAreaFiles(const AreaFiles& files, std::string_view
   for (std::size_t i = files.directories.size(); i-- > 0;) {
     auto found = files.names[i].find(upper);
     if (found == files.names[i].end()) continue;
-    return AreaFile{InDirectory(files.directories[i], name), InDirectory(files.spellings[i], found->second),
-                    JoinHost(files.hostPaths[i], found->second)};
+    return AreaFile{InDirectory(files.spellings[i], found->second), JoinHost(files.hostPaths[i], found->second)};
   }
   return std::nullopt;
 }

@@ -46,8 +46,7 @@ AreaFiles ReadAreaFiles(const CurrentArea& area);
 
 /// Where a listed name lies.
 struct AreaFile {
-  std::string location;  ///< the directory and the name as given
-  std::string spelling;  ///< the same as the host spells it
+  std::string spelling;  ///< its directory and name as the host spells them
   std::string hostPath;
   bool operator==(const AreaFile&) const = default;
 };

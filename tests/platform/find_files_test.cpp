@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +70,17 @@ TEST_F(FindFilesTest, DosWildcardsOnTheNameAndExtensionFields) {
       {"C:\\NOWHERE\\*.*", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(NamesFound(c.pattern), c.names) << c.pattern;
+}
+
+TEST_F(FindFilesTest, NamesComeInTheirByteOrder) {
+  // prefixes, full fields, digits, marks and bytes past 127 around letters
+  fs::create_directories(dir / "order");
+  for (const char* name : {"b.zip", "A.ZIP", "ab", "A", "a.b", "Z9.TXT", "0A.1", "_X", "~Y.Z", "\x8e" "X.ZIP",
+                           "ABCDEFGH.IJK", "ABCDEFGH.IJ", "ABCDEFG.IJK", "ABCDEFGH", "ABCDEFGG.ZZZ", "!.!"})
+    test::WriteBytes(dir / "order" / name, name);
+  Names names = NamesFound("C:\\ORDER\\*.*");
+  EXPECT_EQ(names.size(), 16u);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << ::testing::PrintToString(names);
 }
 
 TEST_F(FindFilesTest, OfCaseTwinsTheUpperCaseOneIsSeen) {

@@ -68,11 +68,11 @@ TEST(AreaDirectoriesTest, AreaFilesGiveTheLastDirectoryHoldingTheName) {
     std::optional<AreaFile> found;
   } cases[] = {
       {{{}, {}, {}}, std::nullopt},
-      {{{{"A.ZIP", "a.Zip"}}, {}, {}}, AreaFile{"C:\\FILES\\a.zip", "C:\\files\\a.Zip", "/c/files/a.Zip"}},
-      {{{{"A.ZIP", "a.Zip"}}, {{"A.ZIP", "A.ZIP"}}, {}}, AreaFile{"D:\\CD\\a.zip", "D:\\CD\\A.ZIP", "/d/CD/A.ZIP"}},
+      {{{{"A.ZIP", "a.Zip"}}, {}, {}}, AreaFile{"C:\\files\\a.Zip", "/c/files/a.Zip"}},
+      {{{{"A.ZIP", "a.Zip"}}, {{"A.ZIP", "A.ZIP"}}, {}}, AreaFile{"D:\\CD\\A.ZIP", "/d/CD/A.ZIP"}},
       {{{{"A.ZIP", "a.Zip"}}, {{"A.ZIP", "A.ZIP"}}, {{"A.ZIP", "a.zip"}}},
-       AreaFile{"E:\\MORE\\a.zip", "E:\\more\\a.zip", "/e/more/a.zip"}},
-      {{{{"B.ZIP", "B.ZIP"}}, {{"A.ZIP", "A.ZIP"}}, {}}, AreaFile{"D:\\CD\\a.zip", "D:\\CD\\A.ZIP", "/d/CD/A.ZIP"}},
+       AreaFile{"E:\\more\\a.zip", "/e/more/a.zip"}},
+      {{{{"B.ZIP", "B.ZIP"}}, {{"A.ZIP", "A.ZIP"}}, {}}, AreaFile{"D:\\CD\\A.ZIP", "/d/CD/A.ZIP"}},
   };
   for (const Case& c : cases) {
     AreaFiles files{{"C:\\FILES\\", "D:\\CD\\", "E:\\MORE"},
@@ -98,7 +98,7 @@ TEST(AreaDirectoriesTest, EachDirectoryIsReadOnceForItsPlainFilesAsTheHostSpells
   EXPECT_EQ(files.spellings, (std::vector<std::string>{"C:\\files\\", "", "C:\\MORE"}));
   EXPECT_EQ(files.names, (std::vector<Names>{{{"ONE.ZIP", "one.zip"}}, {}, {{"TWO.ZIP", "TWO.ZIP"}}}));
   ASSERT_TRUE(one.has_value());
-  EXPECT_EQ(*one, (AreaFile{"C:\\FILES\\ONE.ZIP", "C:\\files\\one.zip", (dir / "files" / "one.zip").string()}));
+  EXPECT_EQ(*one, (AreaFile{"C:\\files\\one.zip", (dir / "files" / "one.zip").string()}));
 }
 
 }  // namespace
