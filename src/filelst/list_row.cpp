@@ -20,14 +20,28 @@ void WriteCell(int column, std::string_view text) {
   ConsoleWrite(text);
 }
 
+enum class Align { Left, Right };
+
+/// `lead`, then the count padded to n + 1 characters as PadLeft or PadRight
+/// pads it, built in place: the counts are redrawn for every entry.
+void WriteCount(int column, std::string_view lead, std::int64_t count, int n, Align align) {
+  std::string cell(lead);
+  std::size_t start = cell.size();
+  AppendCountText(cell, count);
+  std::size_t length = cell.size() - start;
+  if (static_cast<int>(length) <= n)
+    cell.insert(align == Align::Right ? start : cell.size(), static_cast<std::size_t>(n) + 1 - length, ' ');
+  WriteCell(column, cell);
+}
+
 void WriteCounts() {
   const ReconcileCounts& c = fileList.counts;
-  const std::string bar(std::string("│"_cp));
-  WriteCell(49, bar + PadLeft(CountText(c.addedToList), 4));
-  WriteCell(56, bar + PadRight(CountText(c.deletedFromDisk), 2));
-  WriteCell(60, PadLeft(CountText(c.deletedFromList), 2));
-  WriteCell(63, bar + PadLeft(CountText(c.sizeChanged), 4));
-  WriteCell(70, bar + PadLeft(CountText(c.dateChanged), 4));
+  constexpr std::string_view bar = "│"_cp;
+  WriteCount(49, bar, c.addedToList, 4, Align::Right);
+  WriteCount(56, bar, c.deletedFromDisk, 2, Align::Left);
+  WriteCount(60, "", c.deletedFromList, 2, Align::Right);
+  WriteCount(63, bar, c.sizeChanged, 4, Align::Right);
+  WriteCount(70, bar, c.dateChanged, 4, Align::Right);
 }
 
 }  // namespace

@@ -54,17 +54,20 @@ bool CreateMissingList(const std::string& listPath) {
 }
 
 /// A listed file that is still there: its line as it stays or is rewritten.
-std::string CheckedEntry(const std::string& line, const FileFacts& disk) {
+void WriteCheckedEntry(const std::string& line, const FileFacts& disk) {
   std::string diskDate = ListDateOf(disk.time);
   bool dateDiffers = Columns(line, 23, 8) != diskDate;
   bool sizeDiffers = NumberOrZero(Columns(line, 14, 8)) != disk.size;
   const FileListSettings& s = fileList.settings;
-  if (!((dateDiffers && s.ChkDate) || (sizeDiffers && s.ChkSize))) return line;
+  if (!((dateDiffers && s.ChkDate) || (sizeDiffers && s.ChkSize))) {
+    WriteListLine(line);
+    return;
+  }
   if (dateDiffers) ++fileList.counts.dateChanged;
   if (sizeDiffers) ++fileList.counts.sizeChanged;
   if (DebugOn()) LogLine("==> ok..");
-  return PadRight(Columns(line, 1, 12), 12) + PadLeft(LongText(disk.size), 7) + " " + diskDate + " " +
-         std::string(Columns(line, 32, 50));
+  WriteListLine(PadRight(Columns(line, 1, 12), 12) + PadLeft(LongText(disk.size), 7) + " " + diskDate + " " +
+                std::string(Columns(line, 32, 50)));
 }
 
 /// Rebuilds the list from its backup, entry by entry. Dropping an entry
@@ -72,10 +75,11 @@ std::string CheckedEntry(const std::string& line, const FileFacts& disk) {
 void RebuildFromBackup(const std::string& backupPath) {
   TextIn backup;
   CheckDos(backup.Open(backupPath));
+  const std::vector<std::string> directories = AreaDirectories(board.area);
   std::string line;
   bool lineWaiting = false;
   while (lineWaiting || !backup.AtEnd()) {
-    if (!lineWaiting) line = backup.ReadLine();
+    if (!lineWaiting) backup.ReadLine(line);
     lineWaiting = false;
     if (IsContinuationLine(line)) {
       WriteListLine(line);
@@ -85,8 +89,8 @@ void RebuildFromBackup(const std::string& backupPath) {
     ProcessingTick();
     ConsoleWrite(" F:" + ZeroPad3(fileList.counts.processed));
     std::string name = ListedName(line);
-    if (std::optional<FoundInArea> found = FindOnDisk(name)) {
-      WriteListLine(CheckedEntry(line, found->facts));
+    if (std::optional<FoundInArea> found = FindOnDisk(name, directories)) {
+      WriteCheckedEntry(line, found->facts);
       ShowListCounts();
       continue;
     }
@@ -100,7 +104,7 @@ void RebuildFromBackup(const std::string& backupPath) {
     ++fileList.counts.deletedFromList;
     ShowListCounts();
     while (!backup.AtEnd()) {
-      line = backup.ReadLine();
+      backup.ReadLine(line);
       if (!IsContinuationLine(line)) {
         lineWaiting = true;
         break;
@@ -127,11 +131,11 @@ bool ListChanged() {
 
 }  // namespace
 
-std::optional<FoundInArea> FindOnDisk(std::string_view name) {
+std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories) {
   // A name DOS could not show is nowhere: a crafted list cannot reach
   // outside the area's directories.
   if (!IsDos83Name(DosUpper(TrimDosPath(name)))) return std::nullopt;
-  return FindInAreaDirectories(board.area, TrimDosPath(name), ReadableFileFacts);
+  return FindInAreaDirectories(directories, TrimDosPath(name), ReadableFileFacts);
 }
 
 void ReconcileList() {

@@ -33,27 +33,45 @@ void LineFeed() {
   else ++console.screen.cursorRow;
 }
 
-void PutGlyph(unsigned char ch) {
+bool IsControl(unsigned char ch) { return ch <= '\r' && (ch == '\a' || ch == '\b' || ch == '\n' || ch == '\r'); }
+
+/// The glyphs from the start of `text` that go on the cursor's row, up to
+/// its first control character and the window's right edge, at once: a
+/// status line is rewritten for every entry of a list.
+std::size_t PutGlyphRun(std::string_view text) {
   ScreenCells& s = console.screen;
-  s.At(s.cursorColumn, s.cursorRow) = Cell{ch, CurrentAttr()};
-  if (s.cursorColumn < console.right) {
-    ++s.cursorColumn;
-    return;
+  const std::size_t room = static_cast<std::size_t>(std::max(1, console.right - s.cursorColumn + 1));
+  const std::size_t limit = std::min(room, text.size());
+  const std::uint8_t attr = CurrentAttr();
+  Cell* cell = &s.At(s.cursorColumn, s.cursorRow);
+  std::size_t run = 0;
+  for (; run < limit; ++run) {
+    auto ch = static_cast<unsigned char>(text[run]);
+    if (IsControl(ch)) break;
+    cell[run] = Cell{ch, attr};
   }
-  s.cursorColumn = console.left;
-  LineFeed();
+  if (run < room) {
+    s.cursorColumn += static_cast<int>(run);
+  } else {
+    s.cursorColumn = console.left;
+    LineFeed();
+  }
+  return run;
 }
 
 void WriteBytes(std::string_view text) {
   ScreenCells& s = console.screen;
-  for (unsigned char ch : text) {
-    switch (ch) {
+  while (!text.empty()) {
+    switch (static_cast<unsigned char>(text[0])) {
       case '\a': break;
       case '\b': if (s.cursorColumn > console.left) --s.cursorColumn; break;
       case '\n': LineFeed(); break;
       case '\r': s.cursorColumn = console.left; break;
-      default: PutGlyph(ch);
+      default:
+        text.remove_prefix(PutGlyphRun(text));
+        continue;
     }
+    text.remove_prefix(1);
   }
 }
 

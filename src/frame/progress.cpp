@@ -1,5 +1,6 @@
 #include "frame/progress.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "frame/console.h"
@@ -22,22 +23,24 @@ std::string_view BarCharacter(int counter) {
 
 int Advanced(int counter) { return counter == 20 ? 1 : counter + 1; }
 
-void WriteOnSecondStatusRow(std::string_view text) {
+void WriteOnSecondStatusRow(std::initializer_list<std::string_view> pieces) {
+  std::string& line = progress.line;
+  line.clear();
+  for (std::string_view piece : pieces) line += piece;
   SelectStatusWindow();
   GotoXY(1, 2);
-  ConsoleWrite(text);
+  ConsoleWrite(line);
 }
 
 }  // namespace
 
 int ProgressSpinner(int counter, std::string_view label, std::string_view value) {
-  WriteOnSecondStatusRow(std::string(label) + std::string(value) + "%" +
-                         std::string(BarCharacter(counter)));
+  WriteOnSecondStatusRow({label, value, "%", BarCharacter(counter)});
   return Advanced(counter);
 }
 
 void ProcessingTick() {
-  WriteOnSecondStatusRow(std::string("■ Processing     : "_cp) + std::string(BarCharacter(progress.tick)));
+  WriteOnSecondStatusRow({"■ Processing     : "_cp, BarCharacter(progress.tick)});
   progress.tick = Advanced(progress.tick);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The turning bar on the second row of StatusWindow.
+#include <string>
 #include <string_view>
 
 namespace zet {
 
 struct ProgressState {
   int tick = 0;  ///< ProcessingTick's own counter
+  std::string line;  ///< the bar's row as written last, its room kept: it is written per file
   void Reset() { *this = ProgressState{}; }
 };
 extern ProgressState progress;

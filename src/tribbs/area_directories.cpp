@@ -31,9 +31,8 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
   return location += name;
 }
 
-std::optional<FoundInArea> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
+std::optional<FoundInArea> FindInAreaDirectories(const std::vector<std::string>& directories, std::string_view name,
                                                  FileFacts (*facts)(std::string_view location)) {
-  std::vector<std::string> directories = AreaDirectories(area);
   for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
     std::string location = InDirectory(*directory, name);
     FileFacts found = facts(location);

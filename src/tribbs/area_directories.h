@@ -25,10 +25,11 @@ struct FoundInArea {
   std::string location;  ///< the directory and the name as given
   FileFacts facts;
 };
-/// The name in the area's directories, the last one first: the file lies
-/// in the last directory where `facts` finds it (error 0), so a file kept
-/// in several directories is taken from the last of them.
-std::optional<FoundInArea> FindInAreaDirectories(const CurrentArea& area, std::string_view name,
+/// The name in an area's directories (AreaDirectories), the last one
+/// first: the file lies in the last directory where `facts` finds it
+/// (error 0), so a file kept in several directories is taken from the last
+/// of them.
+std::optional<FoundInArea> FindInAreaDirectories(const std::vector<std::string>& directories, std::string_view name,
                                                  FileFacts (*facts)(std::string_view location));
 /// The plain files of an area's directories, each directory read once: a
 /// thousand names looked up cost a thousand map lookups, not a thousand

@@ -55,7 +55,7 @@ TEST(AreaDirectoriesTest, TheLastDirectoryHoldingTheNameWins) {
   for (const Case& c : cases) {
     present = c.files;
     probes = 0;
-    std::optional<FoundInArea> found = FindInAreaDirectories(area, "A.ZIP", IsPresent);
+    std::optional<FoundInArea> found = FindInAreaDirectories(AreaDirectories(area), "A.ZIP", IsPresent);
     EXPECT_EQ(found ? std::optional(found->location) : std::nullopt, c.found);
     EXPECT_EQ(probes, c.probes);
   }
