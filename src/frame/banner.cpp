@@ -4,6 +4,7 @@
 
 #include "frame/console.h"
 #include "frame/run_state.h"
+#include "frame/text.h"
 #include "platform/cp437.h"
 
 namespace zet {
@@ -17,12 +18,6 @@ constexpr int kTwoColumns[] = {4, 43, 11, 15};
 constexpr int kFourColumns[] = {4, 43, 6, 6, 6, 6};
 constexpr int kBodyRows = 14;
 
-
-std::string Repeat(std::string_view piece, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += piece;
-  return out;
-}
 
 /// One 80-column frame row: blank, the left edge, each column filled and
 /// the columns joined, the right edge, blank.

@@ -79,7 +79,10 @@ std::string Centre(std::string_view text, int width) {
 }
 
 std::string Repeat(std::string_view piece, int count) {
+  if (count <= 0) return {};
+  if (piece.size() == 1) return std::string(static_cast<std::size_t>(count), piece[0]);
   std::string out;
+  out.reserve(piece.size() * static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) out += piece;
   return out;
 }

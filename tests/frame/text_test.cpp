@@ -46,6 +46,14 @@ TEST(Texts, CaseAndBlanks) {
   EXPECT_EQ(Cut255(std::string(300, 'x')).size(), 255u);
 }
 
+TEST(Texts, RepeatWritesThePieceCountTimes) {
+  EXPECT_EQ(Repeat("=", 3), "===");
+  EXPECT_EQ(Repeat("ab", 3), "ababab");
+  EXPECT_EQ(Repeat("=", 0), "");
+  EXPECT_EQ(Repeat("ab", -2), "");
+  EXPECT_EQ(Repeat("", 5), "");
+}
+
 TEST(WholeNumbers, OnlyAWholeNumberReads) {
   struct Case {
     const char* text;
