@@ -71,6 +71,9 @@ class TextIn {
 
 /// Bytes a text file is read in at once: a file area's whole FILES.LST, as a rule.
 inline constexpr std::size_t kTextReadSize = 128 * 1024;
+/// Lines NextLines hands out at most: a buffer of empty lines must not grow
+/// them to a line per byte.
+inline constexpr std::size_t kMaxLinesAtOnce = 1024;
 
 /// Calls `each` with every line of the file from here on, the lines read
 /// many at once.

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <experimental/simd>
-#include <vector>
+#include <memory>
 
 #include "platform/dos_file.h"
 #include "platform/dos_open.h"
@@ -20,9 +20,6 @@ namespace {
 inline constexpr std::size_t kBufferSize = kTextReadSize;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr char kCtrlZ = 0x1A;
-/// Lines handed out at once: a buffer of empty lines must not grow the batch
-/// to a line per byte.
-inline constexpr std::size_t kMaxBatch = 1024;
 /// Windows of 64 bytes looked through at once for line ends.
 inline constexpr std::size_t kScanWindows = 64;
 
@@ -55,7 +52,10 @@ struct TextIn::Impl {
   bool physicalEnd = false;
   bool lineFeedMayFollow = false;  ///< the last line ended with CR
   std::string longLine;  ///< a line that runs over the end of the buffer
-  std::vector<std::string_view> batch;  ///< what NextLines handed out last
+  /// What NextLines handed out last: the first `batchSize` of room for
+  /// kMaxLinesAtOnce lines, made when first needed.
+  std::unique_ptr<std::string_view[]> batch;
+  std::size_t batchSize = 0;
 
   /// Next byte without taking it, -1 at the physical end.
   int Peek() {
@@ -134,24 +134,33 @@ struct TextIn::Impl {
   }
 
   /// The lines that end in one window, from `start` on; false when the
-  /// batch is full or the next line is longer than a kept line.
-  bool TakeLines(const char* window, std::uint64_t ends, const char*& start, const char* text) {
+  /// batch is full or the next line is longer than a kept line. The line
+  /// start and the count are kept in locals: every line passes here.
+  bool TakeLines(const char* window, std::uint64_t ends, const char*& lineStart, const char* text) {
+    const char* start = lineStart;
+    std::size_t count = batchSize;
     if (start > window) ends &= ~std::uint64_t{0} << (start - window);  // the LF of a CR LF
+    bool taken = true;
     for (; ends != 0; ends &= ends - 1) {
       const char* stop = window + std::countr_zero(ends);
-      if (stop - start > static_cast<std::ptrdiff_t>(kMaxLine) || batch.size() == kMaxBatch) return false;
-      batch.emplace_back(start, static_cast<std::size_t>(stop - start));
+      if (stop - start > static_cast<std::ptrdiff_t>(kMaxLine) || count == kMaxLinesAtOnce) {
+        taken = false;
+        break;
+      }
+      batch[count++] = std::string_view(start, static_cast<std::size_t>(stop - start));
       start = stop + 1;
       if (*stop == '\r' && start < text && *start == '\n') {
         ++start;
         ends &= ends - 1;  // the LF's bit is the next one, in this window or at the next one's start
       }
     }
-    return window + 64 - start <= static_cast<std::ptrdiff_t>(kMaxLine);
+    lineStart = start;
+    batchSize = count;
+    return taken && window + 64 - start <= static_cast<std::ptrdiff_t>(kMaxLine);
   }
 
   /// A CR at the end of the buffer: its LF may come with the next read.
-  void FinishBatch() { lineFeedMayFollow = !batch.empty() && next == filled && buffer[next - 1] == '\r'; }
+  void FinishBatch() { lineFeedMayFollow = batchSize > 0 && next == filled && buffer[next - 1] == '\r'; }
 
   /// A line over buffer ends or longer than a kept line, piece by piece.
   void ReadPieces(std::string& line) {
@@ -224,19 +233,19 @@ std::span<const std::string_view> TextIn::NextLines() {
   StopIfSignalled();
   Impl& in = *impl_;
   in.TakeLineFeedAfterCr();
-  in.batch.clear();
+  in.batchSize = 0;
   if (in.Peek() < 0 || in.next == in.textEnd) return {};
-  in.batch.reserve(kMaxBatch);
+  if (!in.batch) in.batch = std::make_unique_for_overwrite<std::string_view[]>(kMaxLinesAtOnce);
   in.ScanBatch();
-  if (in.batch.empty()) {
+  if (in.batchSize == 0) {
     std::string_view line;
     if (!in.LineInBuffer(line)) {
       in.ReadPieces(in.longLine);
       line = in.longLine;
     }
-    in.batch.push_back(line);
+    in.batch[in.batchSize++] = line;
   }
-  return in.batch;
+  return {in.batch.get(), in.batchSize};
 }
 
 std::int64_t TextIn::Position() {

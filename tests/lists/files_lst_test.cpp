@@ -114,8 +114,57 @@ class ListReaderTest : public ::testing::Test {
     return entries;
   }
 
+  /// Entries and their sizes as the tally counts them, and as the entry
+  /// reader finds them.
+  std::pair<std::int64_t, std::int64_t> Tally(const std::string& bytes) {
+    test::WriteBytes(dir / "FILES.LST", bytes);
+    TextIn list;
+    EXPECT_EQ(list.Open("C:\\FILES.LST"), 0);
+    ListReader reader(list, LeadingLines::Skip);
+    std::int64_t entries = 0, sizes = 0;
+    while (reader.TallyNext(entries, sizes)) {
+    }
+    return {entries, sizes};
+  }
+  std::pair<std::int64_t, std::int64_t> TallyOfEntries(const std::string& bytes) {
+    std::int64_t sizes = 0;
+    std::vector<Lines> entries = Entries(bytes, LeadingLines::Skip);
+    for (const Lines& entry : entries) sizes += EntrySize(entry[0]);
+    return {static_cast<std::int64_t>(entries.size()), sizes};
+  }
+
   test::TempDir dir;
 };
+
+TEST_F(ListReaderTest, TheTallyCountsWhatTheEntryReaderFinds) {
+  // Entries cut short before, inside and after the size; sizes of every
+  // kind; empty lines; every line end; continuation lines first; long
+  // lines; Ctrl-Z; lists of many lines read at once, over several buffers.
+  const std::string entry = "ARJ250A.EXE  99999999 12-25-97 Archiver";
+  std::vector<std::string> lists = {
+      "", "A\r\n", " x\r\n y\r\n", "\r\n\r\n\n\r", entry, entry + "\r" + entry + "\n" + entry + "\r\n" + entry,
+      "ARJ250A.EXE  \r\nARJ250A.EXE    123\r\nARJ250A.EXE      12345\n", " lead\r\n" + entry + "\r\n more\r\n",
+      entry + "\x1a" + entry + "\r\n", std::string(300, 'L') + "\r\n" + entry + "\r\n",
+      std::string(kTextReadSize - 1, 'y') + "\r\n" + entry};
+  std::mt19937 random(3);
+  const char* ends[] = {"\r\n", "\r", "\n"};
+  const std::string sizeBytes = "0123456789 9 x-";
+  for (int variant = 0; variant < 3; ++variant) {
+    std::string list;
+    while (list.size() < 3 * kTextReadSize) {
+      std::string line = entry.substr(0, random() % 4 == 0 ? random() % (entry.size() + 1) : entry.size());
+      if (random() % 5 == 0) line = " " + line;
+      for (std::size_t k = 12; k < 22 && k < line.size(); ++k) line[k] = sizeBytes[random() % sizeBytes.size()];
+      list += line + ends[variant == 2 ? random() % 3 : variant];
+    }
+    lists.push_back(list);
+  }
+  for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
+    listProgram.Columns = columns;
+    for (const std::string& list : lists) EXPECT_EQ(Tally(list), TallyOfEntries(list)) << list.substr(0, 80);
+  }
+  listProgram.Reset();
+}
 
 TEST_F(ListReaderTest, EntriesTakeTheBlankLedLinesThatFollowThem) {
   struct Case {
