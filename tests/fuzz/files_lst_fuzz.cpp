@@ -2,6 +2,7 @@
 // and every field of every line read, in the columns of both layouts.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz_files.h"
@@ -37,18 +38,33 @@ std::size_t PlainLineCount() {
   return lines.size();
 }
 
+/// The entries and their sizes as the tally counts them.
+std::pair<std::int64_t, std::int64_t> Tally() {
+  TextIn list;
+  if (list.Open("C:\\FILES.LST") != 0) std::abort();
+  ListReader reader(list, LeadingLines::Skip);
+  std::int64_t entries = 0, sizes = 0;
+  while (reader.TallyNext(entries, sizes)) {
+  }
+  return {entries, sizes};
+}
+
 /// Every line of the list belongs to one entry; in Skip mode only the
-/// continuation lines above the first entry are passed over.
+/// continuation lines above the first entry are passed over, and the tally
+/// counts the same entries and sizes.
 void ReadEntries(LeadingLines leading, std::size_t plainLines) {
   TextIn list;
   if (list.Open("C:\\FILES.LST") != 0) std::abort();
   ListReader reader(list, leading);
   ListEntry entry;
   std::size_t lines = 0;
+  std::int64_t entries = 0, sizes = 0;
   bool first = true;
   while (reader.Next(entry)) {
     if (IsContinuationLine(entry.line) && !(first && leading == LeadingLines::AsEntries)) std::abort();
     first = false;
+    ++entries;
+    sizes += EntrySize(entry.line);
     ReadFields(entry.line);
     for (const std::string& more : entry.Continuation()) {
       if (!IsContinuationLine(more)) std::abort();
@@ -57,6 +73,7 @@ void ReadEntries(LeadingLines leading, std::size_t plainLines) {
     lines += 1 + entry.Continuation().size();
   }
   if (lines > plainLines || (leading == LeadingLines::AsEntries && lines != plainLines)) std::abort();
+  if (leading == LeadingLines::Skip && Tally() != std::pair(entries, sizes)) std::abort();
 }
 
 }  // namespace
