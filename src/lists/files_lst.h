@@ -3,6 +3,7 @@
 // in the edition's columns, description from 32; a line beginning with a
 // blank continues the description of the entry above it.
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,11 +34,15 @@ inline ListDate EntryDate(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
   // The usual date, MM-DD-YY of digits, read at once: every entry's date is read.
   if (columns.day == columns.month + 3 && columns.year == columns.day + 3 && line.size() >= columns.year + 1) {
-    const char* d = line.data() + columns.month - 1;
-    if (IsListDigit(d[0]) && IsListDigit(d[1]) && IsListDigit(d[3]) && IsListDigit(d[4]) && IsListDigit(d[6]) &&
-        IsListDigit(d[7]))
-      return {(d[0] - '0') * 10 + (d[1] - '0'), (d[3] - '0') * 10 + (d[4] - '0'), (d[6] - '0') * 10 + (d[7] - '0'),
-              true};
+    // the eight columns at once, the digits of each field told together
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + columns.month - 1, 8);
+    std::uint64_t t = word ^ 0x3030303030303030;  // a digit becomes its value
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kFieldHighs = 0x8080008080008080;
+    if (((((t & kLow7) + 0x7676767676767676) | t) & kFieldHighs) == 0) {
+      auto field = [t](int first) { return static_cast<int>((t >> (8 * first) & 0xFF) * 10 + (t >> (8 * first + 8) & 0xFF)); };
+      return {field(0), field(3), field(6), true};
+    }
   }
   return EntryDateByFields(line);
 }

@@ -74,7 +74,7 @@ TEST(ListColumnsTest, SizeFieldsReadAsWholeNumbersWhateverTheyHold) {
 // number rule reads it.
 TEST(ListColumnsTest, DatesReadAsTheirFieldsReadThem) {
   std::mt19937 random(25);
-  const std::string bytes = "0123456789 -+x";
+  const std::string bytes = "0123456789 -+x/:\x80\xb0\xff";
   for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
     listProgram.Columns = columns;
     for (int k = 0; k < 20000; ++k) {
