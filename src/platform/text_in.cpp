@@ -39,6 +39,27 @@ const char* LineEnd(const char* begin, const char* end) {
 }
 }  // namespace
 
+/// Room for the lines handed out at once, made when first needed and not
+/// filled beforehand (a list is opened for every area): each line is made
+/// in it as it is found.
+class LineRoom {
+ public:
+  LineRoom() = default;
+  LineRoom(const LineRoom&) = delete;
+  LineRoom& operator=(const LineRoom&) = delete;
+  ~LineRoom() {
+    if (lines_ != nullptr) std::allocator<std::string_view>().deallocate(lines_, kMaxLinesAtOnce);
+  }
+  void Make() {
+    if (lines_ == nullptr) lines_ = std::allocator<std::string_view>().allocate(kMaxLinesAtOnce);
+  }
+  void Put(std::size_t at, std::string_view line) { std::construct_at(lines_ + at, line); }
+  std::span<const std::string_view> First(std::size_t count) const { return {lines_, count}; }
+
+ private:
+  std::string_view* lines_ = nullptr;
+};
+
 struct TextIn::Impl {
   UniqueFd fd;
   std::string dosPath;
@@ -52,9 +73,8 @@ struct TextIn::Impl {
   bool physicalEnd = false;
   bool lineFeedMayFollow = false;  ///< the last line ended with CR
   std::string longLine;  ///< a line that runs over the end of the buffer
-  /// What NextLines handed out last: the first `batchSize` of room for
-  /// kMaxLinesAtOnce lines, made when first needed.
-  std::unique_ptr<std::string_view[]> batch;
+  /// What NextLines handed out last: the first `batchSize` lines.
+  LineRoom batch;
   std::size_t batchSize = 0;
 
   /// Next byte without taking it, -1 at the physical end.
@@ -147,7 +167,7 @@ struct TextIn::Impl {
         taken = false;
         break;
       }
-      batch[count++] = std::string_view(start, static_cast<std::size_t>(stop - start));
+      batch.Put(count++, std::string_view(start, static_cast<std::size_t>(stop - start)));
       start = stop + 1;
       if (*stop == '\r' && start < text && *start == '\n') {
         ++start;
@@ -235,7 +255,7 @@ std::span<const std::string_view> TextIn::NextLines() {
   in.TakeLineFeedAfterCr();
   in.batchSize = 0;
   if (in.Peek() < 0 || in.next == in.textEnd) return {};
-  if (!in.batch) in.batch = std::make_unique_for_overwrite<std::string_view[]>(kMaxLinesAtOnce);
+  in.batch.Make();
   in.ScanBatch();
   if (in.batchSize == 0) {
     std::string_view line;
@@ -243,9 +263,9 @@ std::span<const std::string_view> TextIn::NextLines() {
       in.ReadPieces(in.longLine);
       line = in.longLine;
     }
-    in.batch[in.batchSize++] = line;
+    in.batch.Put(in.batchSize++, line);
   }
-  return {in.batch.get(), in.batchSize};
+  return in.batch.First(in.batchSize);
 }
 
 std::int64_t TextIn::Position() {
