@@ -103,12 +103,28 @@ class ListReader {
   template <class Wanted>
   bool NextWanted(ListEntry& entry, Wanted wanted) {
     std::string_view line;
-    while (NextEntryLine(line))
+    // A line read ahead, or a first line that is an entry whatever it
+    // begins with, comes one at a time.
+    while (lineWaiting_ || (!entrySeen_ && leading_ == LeadingLines::AsEntries)) {
+      if (!NextEntryLine(line)) return false;
       if (wanted(line)) {
         TakeEntry(entry, line);
         return true;
       }
-    return false;
+    }
+    // The rest is looked through in the lines read at once: every line of
+    // a list passes here.
+    for (;;) {
+      for (const std::string_view* next = lines_.data() + at_; next != lines_.data() + lines_.size(); ++next) {
+        if (IsContinuationLine(*next) || !wanted(*next)) continue;
+        at_ = static_cast<std::size_t>(next - lines_.data()) + 1;
+        TakeEntry(entry, *next);
+        return true;
+      }
+      lines_ = list_.NextLines();
+      at_ = 0;
+      if (lines_.empty()) return false;
+    }
   }
   /// Counts the entry lines among the next lines read at once and adds up
   /// their sizes: for readers that only count. False at the end of the list.

@@ -189,6 +189,35 @@ TEST_F(ListReaderTest, EntriesTakeTheBlankLedLinesThatFollowThem) {
   }
 }
 
+TEST_F(ListReaderTest, WantedEntriesAreThoseTheWholeReadingFinds) {
+  // Entries passed over take their continuation lines along, over many
+  // lines read at once; a first line is an entry or not by the mode.
+  std::mt19937 random(9);
+  std::string list = " above\r\n";
+  for (int k = 0; list.size() < 2 * kTextReadSize; ++k) {
+    list += std::string(1, "ABC"[random() % 3]) + std::to_string(k) + "\r\n";
+    for (int c = random() % 3; c > 0; --c) list += " more " + std::to_string(k) + "\r\n";
+  }
+  test::WriteBytes(dir / "FILES.LST", list);
+  for (LeadingLines leading : {LeadingLines::Skip, LeadingLines::AsEntries}) {
+    std::vector<Lines> wanted;
+    for (const Lines& entry : Entries(list, leading))
+      if (entry[0][0] != 'A') wanted.push_back(entry);
+    TextIn in;
+    ASSERT_EQ(in.Open("C:\\FILES.LST"), 0);
+    ListReader reader(in, leading);
+    ListEntry entry;
+    std::vector<Lines> found;
+    while (reader.NextWanted(entry, [](std::string_view line) { return line[0] != 'A'; })) {
+      Lines lines{entry.line};
+      for (const std::string& line : entry.Continuation()) lines.push_back(line);
+      found.push_back(lines);
+    }
+    EXPECT_EQ(found, wanted);
+    EXPECT_EQ(found.front().front() == " above", leading == LeadingLines::AsEntries);
+  }
+}
+
 TEST_F(ListReaderTest, WrittenEntriesReadBackAsTheyWere) {
   ListEntry first, second;
   first.line = "A.ZIP";
