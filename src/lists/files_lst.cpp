@@ -31,10 +31,8 @@ inline bool BlanksThenDigits(std::uint64_t word) {
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kHigh = 0x8080808080808080;
   std::uint64_t x = word ^ 0x2020202020202020;
   std::uint64_t nonBlank = (((x & kLow7) + kLow7) | x) & kHigh;
-  std::uint64_t t = word ^ 0x3030303030303030;
-  std::uint64_t notDigit = (((t & kLow7) + 0x7676767676767676) | t) & kHigh;
   // every byte after a non-blank is one too, and every non-blank a digit
-  return nonBlank != 0 && ((nonBlank << 8 & ~nonBlank) | (notDigit & nonBlank)) == 0;
+  return nonBlank != 0 && ((nonBlank << 8 & ~nonBlank) | (NotDigitBytes(word) & nonBlank)) == 0;
 }
 
 /// The usual size field, blanks and then one to eight digits to its end:

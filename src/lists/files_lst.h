@@ -30,6 +30,11 @@ std::int32_t EntrySize(std::string_view line);
 /// The date as each field's number rule reads it.
 ListDate EntryDateByFields(std::string_view line);
 inline bool IsListDigit(char c) { return c >= '0' && c <= '9'; }
+/// The high bit of each byte of `word` that is no digit, eight at once.
+inline std::uint64_t NotDigitBytes(std::uint64_t word) {
+  std::uint64_t t = word ^ 0x3030303030303030;  // a digit becomes its value
+  return (((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | t) & 0x8080808080808080;
+}
 inline ListDate EntryDate(std::string_view line) {
   const ListColumns& columns = listProgram.Columns;
   // The usual date, MM-DD-YY of digits, read at once: every entry's date is read.
@@ -37,9 +42,9 @@ inline ListDate EntryDate(std::string_view line) {
     // the eight columns at once, the digits of each field told together
     std::uint64_t word;
     std::memcpy(&word, line.data() + columns.month - 1, 8);
-    std::uint64_t t = word ^ 0x3030303030303030;  // a digit becomes its value
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kFieldHighs = 0x8080008080008080;
-    if (((((t & kLow7) + 0x7676767676767676) | t) & kFieldHighs) == 0) {
+    constexpr std::uint64_t kFieldHighs = 0x8080008080008080;  // MM, DD and YY, not the dashes
+    if ((NotDigitBytes(word) & kFieldHighs) == 0) {
+      std::uint64_t t = word ^ 0x3030303030303030;  // each digit its value
       auto field = [t](int first) { return static_cast<int>((t >> (8 * first) & 0xFF) * 10 + (t >> (8 * first + 8) & 0xFF)); };
       return {field(0), field(3), field(6), true};
     }

@@ -182,6 +182,14 @@ struct TextIn::Impl {
   /// A CR at the end of the buffer: its LF may come with the next read.
   void FinishBatch() { lineFeedMayFollow = batchSize > 0 && next == filled && buffer[next - 1] == '\r'; }
 
+  /// The next line, which is there: in the buffer, else piece by piece.
+  std::string_view OneLine() {
+    std::string_view line;
+    if (LineInBuffer(line)) return line;
+    ReadPieces(longLine);
+    return longLine;
+  }
+
   /// A line over buffer ends or longer than a kept line, piece by piece.
   void ReadPieces(std::string& line) {
     line.clear();
@@ -242,9 +250,7 @@ bool TextIn::NextLine(std::string_view& line) {
     line = {};
     return false;
   }
-  if (in.LineInBuffer(line)) return true;
-  in.ReadPieces(in.longLine);
-  line = in.longLine;
+  line = in.OneLine();
   return true;
 }
 
@@ -257,14 +263,7 @@ std::span<const std::string_view> TextIn::NextLines() {
   if (in.Peek() < 0 || in.next == in.textEnd) return {};
   in.batch.Make();
   in.ScanBatch();
-  if (in.batchSize == 0) {
-    std::string_view line;
-    if (!in.LineInBuffer(line)) {
-      in.ReadPieces(in.longLine);
-      line = in.longLine;
-    }
-    in.batch.Put(in.batchSize++, line);
-  }
+  if (in.batchSize == 0) in.batch.Put(in.batchSize++, in.OneLine());
   return in.batch.First(in.batchSize);
 }
 
