@@ -19,9 +19,10 @@ void SearchAreaDirs(const DirectorySearch& search) {
 void SearchDirectory(std::string_view pattern, std::string_view dir, const DirectorySearch& search) {
   LogLine("     Path = " + std::string(pattern));
   SelectStatusWindow();
-  if (search.startDirectory != nullptr) search.startDirectory(dir);
   // Only the names are wanted: no file's size or time is looked up.
-  for (const FoundName& file : FindFileNames(pattern)) search.visitFile(dir, file.name);
+  NameSearch names = FindFileNames(pattern);
+  if (search.startDirectory != nullptr) search.startDirectory(dir, names.hidden);
+  for (const FoundName& file : names.found) search.visitFile(dir, file.name);
 }
 
 bool IsListableName(std::string_view name) {

@@ -1,15 +1,18 @@
 #pragma once
 // The search of an area's directories for the files that lie there, shared
 // by FILELST and EXECCMD: each command is a row of what it does per file.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zet {
 
 struct DirectorySearch {
   /// Run-log line before the first directory.
   std::string_view heading;
-  /// Before the files of a directory, after its "Path =" line; may be null.
-  void (*startDirectory)(std::string_view dir);
+  /// Before the files of a directory, after its "Path =" line, with the
+  /// files the search does not show (HiddenFiles); may be null.
+  void (*startDirectory)(std::string_view dir, const std::vector<std::string>& hidden);
   /// One plain file of the directory, in the order the search returns them.
   void (*visitFile)(std::string_view dir, std::string_view name);
 };

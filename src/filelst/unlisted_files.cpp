@@ -34,10 +34,10 @@ void ReportOnce(const std::string& where, std::string_view why) {
 
 // Host files DOS could not tell apart or show are never added or erased;
 // the operator hears once why they are missing from the list.
-void StartListDirectory(std::string_view dir) {
+void StartListDirectory(std::string_view dir, const std::vector<std::string>& hidden) {
   directoryCounter = 0;
   twinNames.clear();
-  for (const std::string& name : HiddenFiles(dir)) {
+  for (const std::string& name : hidden) {
     std::string upper = DosUpper(name);
     if (!IsDos83Name(upper)) {
       ReportOnce(InDirectory(dir, name), " : not a DOS name, left alone");

@@ -78,13 +78,15 @@ ListingLookup ReadListing(const std::string& dir) {
   return {&kept, 0};
 }
 
-NameMatch MatchName(const std::string& dir, std::string_view dosName) {
+DirectoryListing* ValidListing(const std::string& dir) {
   auto cached = directoryCache.listings.find(dir);
-  DirectoryListing* listing = nullptr;
-  if (cached != directoryCache.listings.end() && cached->second.modifiedNs == ModifiedNs(dir)) {
-    listing = &cached->second;
-    listing->lastUse = ++directoryCache.uses;
-  }
+  if (cached == directoryCache.listings.end() || cached->second.modifiedNs != ModifiedNs(dir)) return nullptr;
+  cached->second.lastUse = ++directoryCache.uses;
+  return &cached->second;
+}
+
+NameMatch MatchName(const std::string& dir, std::string_view dosName) {
+  DirectoryListing* listing = ValidListing(dir);
   const std::string* name = listing == nullptr ? nullptr : FindTwin(*listing, dosName);
   bool doubtful = listing != nullptr && !listing->settled &&
                   NowNs() - listing->checkedNs > StampStep(listing->modifiedNs) &&

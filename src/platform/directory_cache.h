@@ -48,6 +48,10 @@ struct ListingLookup {
 /// ago goes when more than kMaxListings would be kept.
 ListingLookup ReadListing(const std::string& dir);
 
+/// The kept listing of a host directory while the directory's time stamp is
+/// the one it was read or updated at; null otherwise.
+DirectoryListing* ValidListing(const std::string& dir);
+
 struct NameMatch {
   std::optional<std::string> hostName;
   int error = 0;

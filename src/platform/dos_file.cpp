@@ -79,7 +79,7 @@ FileFacts ReadableFileFacts(std::string_view dosPath) {
 
 std::vector<FoundFile> FindFiles(std::string_view dosPattern) { return services.files->find(dosPattern); }
 
-std::vector<FoundName> FindFileNames(std::string_view dosPattern) { return services.files->findNames(dosPattern); }
+NameSearch FindFileNames(std::string_view dosPattern) { return services.files->findNames(dosPattern); }
 
 std::string DosDirectoryPart(std::string_view dosPath) {
   std::size_t end = dosPath.find_last_of("\\/:");

@@ -198,8 +198,13 @@ struct FoundName {
 /// The names alone of the same search, from the directory entries without
 /// looking up each file's size and time; the directory is read afresh and
 /// its listing not kept, so that walking a thousand large directories keeps
-/// no more than one.
-std::vector<FoundName> FindFileNames(std::string_view dosPattern);
+/// no more than one. The same reading tells what HiddenFiles would say of
+/// the whole directory.
+struct NameSearch {
+  std::vector<FoundName> found;
+  std::vector<std::string> hidden;
+};
+NameSearch FindFileNames(std::string_view dosPattern);
 
 /// True for an existing directory whose names can be read.
 bool DirectoryReadable(std::string_view dosDirectory);

@@ -25,7 +25,7 @@ struct FileService {
   bool (*write)(int fd, const void* data, std::size_t count);
   FileFacts (*stat)(std::string_view dosPath);
   std::vector<FoundFile> (*find)(std::string_view dosPattern);
-  std::vector<FoundName> (*findNames)(std::string_view dosPattern);
+  NameSearch (*findNames)(std::string_view dosPattern);
   int (*erase)(std::string_view dosPath);
   int (*rename)(std::string_view fromDos, std::string_view toDos);
   /// The lock probe: another process holds a write lock over the open file.
@@ -40,7 +40,7 @@ OpenedFile HostOpenDos(std::string_view dosPath, OpenFor purpose);
 int HostCreateOutput(OutputTarget& target, std::string_view dosPath, Publish mode);
 FileFacts HostStatDos(std::string_view dosPath);
 std::vector<FoundFile> HostFindDos(std::string_view dosPattern);
-std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern);
+NameSearch HostFindNamesDos(std::string_view dosPattern);
 int HostEraseDos(std::string_view dosPath);
 int HostRenameDos(std::string_view fromDos, std::string_view toDos);
 bool LockedByAnotherWriter(int fd, const std::string& hostPath);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "platform/directory_cache.h"
@@ -65,6 +66,7 @@ struct Candidate {
   std::string upper, name;
   unsigned char type;  ///< d_type
   std::pair<std::uint64_t, std::uint64_t> order;  ///< NameOrder(upper)
+  bool matches;  ///< a name the search wants
 };
 
 /// A plain file, told by its directory entry where the file system says;
@@ -105,7 +107,7 @@ std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
   return hidden;
 }
 
-std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern) {
+NameSearch HostFindNamesDos(std::string_view dosPattern) {
   std::string_view pattern = TrimDosPath(dosPattern);
   std::string directory = DosDirectoryPart(pattern);
   HostPath dir = DirectoryOf(directory);
@@ -113,13 +115,16 @@ std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern) {
   std::string wanted = NameFields(DosUpper(pattern.substr(directory.size())));
   DIR* stream = ::opendir(dir.path.c_str());
   if (stream == nullptr) return {};
-  std::vector<Candidate> candidates;
+  // Every valid name takes part, the wanted ones or not: a twin that hides
+  // a name is found by its group.
+  std::vector<Candidate> candidates, invalid;
   while (const dirent* entry = ::readdir(stream)) {
     std::string upper = DosUpper(entry->d_name);
-    if (IsDos83Name(upper) && FieldsMatch(wanted, NameFields(upper))) {
-      auto order = NameOrder(upper);
-      candidates.push_back({std::move(upper), entry->d_name, entry->d_type, order});
-    }
+    bool valid = IsDos83Name(upper);
+    if (!valid && (IsWorkFileName(entry->d_name) || upper == "." || upper == "..")) continue;
+    auto order = NameOrder(upper);
+    bool matches = valid && FieldsMatch(wanted, NameFields(upper));
+    (valid ? candidates : invalid).push_back({std::move(upper), entry->d_name, entry->d_type, order, matches});
   }
   ::closedir(stream);
   // In name order, the entries themselves left in place: a directory of
@@ -129,8 +134,10 @@ std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern) {
   for (const Candidate& c : candidates) sorted.push_back(&c);
   std::sort(sorted.begin(), sorted.end(), [](const Candidate* a, const Candidate* b) { return a->order < b->order; });
   // Of names that differ only by case the one a search sees decides, as in
-  // HostFindDos.
-  std::vector<FoundName> found;
+  // HostFindDos; the others are hidden.
+  NameSearch search;
+  std::vector<const Candidate*> hidden;
+  for (const Candidate& c : invalid) hidden.push_back(&c);
   for (auto first = sorted.begin(); first != sorted.end();) {
     auto last = std::find_if(first, sorted.end(), [&](const Candidate* c) { return c->upper != (*first)->upper; });
     const Candidate* seen = *first;
@@ -139,11 +146,15 @@ std::vector<FoundName> HostFindNamesDos(std::string_view dosPattern) {
       for (auto c = first; c != last; ++c) twins.push_back((*c)->name);
       const std::string& picked = PickTwin(twins, seen->upper);
       seen = *std::find_if(first, last, [&](const Candidate* c) { return c->name == picked; });
+      std::copy_if(first, last, std::back_inserter(hidden), [&](const Candidate* c) { return c != seen; });
     }
-    if (IsPlainEntry(dir.path, *seen)) found.push_back({seen->upper, seen->name});
+    if (seen->matches && IsPlainEntry(dir.path, *seen)) search.found.push_back({seen->upper, seen->name});
     first = last;
   }
-  return found;
+  for (const Candidate* c : hidden)
+    if (IsPlainEntry(dir.path, *c)) search.hidden.push_back(c->name);
+  std::sort(search.hidden.begin(), search.hidden.end());
+  return search;
 }
 
 std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {

@@ -57,8 +57,14 @@ void RemoveHostFile(const std::string& hostPath) {
 void CleanLeftovers(const std::string& dir) {
   if (std::ranges::find(publishState.cleanedDirs, dir) != publishState.cleanedDirs.end()) return;
   publishState.cleanedDirs.push_back(dir);
+  // A listing kept of the directory names every leftover: a work file is
+  // one only once its writer has gone, and one gone since is found next run.
   std::vector<std::string> leftovers;
-  if (DIR* stream = ::opendir(dir.c_str())) {
+  if (const DirectoryListing* listing = ValidListing(dir)) {
+    for (const auto& [upper, twins] : listing->namesByUpper)
+      for (const std::string& name : twins)
+        if (IsLeftover(dir, name)) leftovers.push_back(name);
+  } else if (DIR* stream = ::opendir(dir.c_str())) {
     while (const dirent* entry = ::readdir(stream))
       if (IsLeftover(dir, entry->d_name)) leftovers.emplace_back(entry->d_name);
     ::closedir(stream);

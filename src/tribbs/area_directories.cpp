@@ -49,7 +49,7 @@ AreaFiles ReadAreaFiles(const CurrentArea& area) {
     files.hostPaths.push_back(host.error == 0 ? host.path : std::string());
     files.spellings.push_back(HostSpelling(directory));
     std::unordered_map<std::string, std::string>& names = files.names.emplace_back();
-    for (FoundName& found : FindFileNames(InDirectory(directory, "*.*")))
+    for (FoundName& found : FindFileNames(InDirectory(directory, "*.*")).found)
       names.emplace(std::move(found.name), std::move(found.hostName));
   }
   return files;

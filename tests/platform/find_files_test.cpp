@@ -32,7 +32,7 @@ class FindFilesTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const FoundFile& found : FindFiles(pattern)) names.push_back(found.name);
     std::vector<std::string> alone;
-    for (const FoundName& found : FindFileNames(pattern)) alone.push_back(found.name);
+    for (const FoundName& found : FindFileNames(pattern).found) alone.push_back(found.name);
     EXPECT_EQ(alone, names) << pattern;
     return names;
   }
@@ -95,7 +95,7 @@ TEST_F(FindFilesTest, OfCaseTwinsTheUpperCaseOneIsSeen) {
   EXPECT_EQ(found[0].size, 5);  // "Desc.Txt" comes first in byte order
   EXPECT_EQ(found[1].name, "FILE_ID.DIZ");
   EXPECT_EQ(found[1].size, 10);
-  std::vector<FoundName> names = FindFileNames("C:\\TWINS\\*.*");
+  std::vector<FoundName> names = FindFileNames("C:\\TWINS\\*.*").found;
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].hostName, "Desc.Txt");
   EXPECT_EQ(names[1].hostName, "FILE_ID.DIZ");
@@ -109,6 +109,22 @@ TEST_F(FindFilesTest, LinksAreSeenAsWhatTheyNameAndATwinThatIsNoFileHidesTheName
   fs::create_directories(dir / "twins" / "SAME.ZIP");
   test::WriteBytes(dir / "twins" / "same.zip", "a file beside a directory of its name");
   EXPECT_EQ(NamesFound("C:\\TWINS\\*.*"), Names{});
+}
+
+TEST_F(FindFilesTest, TheNameSearchTellsTheHiddenFilesOfItsDirectory) {
+  fs::create_directories(dir / "twins" / "SAME.ZIP");
+  for (const char* name : {"same.zip", "file_id.diz", "FILE_ID.DIZ", "Desc.Txt", "desc.TXT", "Long Name.Txt",
+                           ".FILES.zetfl-1-0.LST"})
+    test::WriteBytes(dir / "twins" / name, name);
+  fs::create_symlink("gone.zip", dir / "twins" / "dangling link.zip");
+  fs::create_symlink("Desc.Txt", dir / "twins" / "linked name.txt");
+  EXPECT_EQ(FindFileNames("C:\\TWINS\\*.*").hidden,
+            Names({"Long Name.Txt", "desc.TXT", "file_id.diz", "linked name.txt", "same.zip"}));
+  for (const char* where : {"AREA", "TWINS"})
+    for (const char* wanted : {"*.*", "*.ZIP", "NONE"}) {
+      std::string pattern = std::string("C:\\") + where + "\\" + wanted;
+      EXPECT_EQ(FindFileNames(pattern).hidden, HiddenFiles(std::string("C:\\") + where)) << pattern;
+    }
 }
 
 TEST_F(FindFilesTest, RelativePatternSearchesTheCurrentDirectory) {
