@@ -18,6 +18,7 @@
 #include "lists/files_lst.h"
 #include "platform/cp437.h"
 #include "platform/dos_name.h"
+#include "platform/held_directories.h"
 #include "platform/dos_path.h"
 #include "tribbs/area_directories.h"
 #include "tribbs/board_data.h"
@@ -76,6 +77,7 @@ void RebuildFromBackup(const std::string& backupPath) {
   TextIn backup;
   CheckDos(backup.Open(backupPath));
   const std::vector<std::string> directories = AreaDirectories(board.area);
+  HoldDirectories held(directories);
   std::string line;
   bool lineWaiting = false;
   while (lineWaiting || !backup.AtEnd()) {

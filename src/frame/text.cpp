@@ -1,5 +1,6 @@
 #include "frame/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -29,16 +30,20 @@ std::string StripBlanks(std::string_view text) {
   }
   while (k < text.size() && (text[k] & 0xDF) == 0) ++k;
   if (k == text.size()) return {};
-  std::string out;
-  for (char c : text)
-    if (c != ' ' && c != '\0') out += c;
+  std::string out(text.size() - k, ' ');
+  std::size_t kept = 0;
+  for (char c : text.substr(k))
+    if (c != ' ' && c != '\0') out[kept++] = c;
+  out.resize(kept);
   return out;
 }
 
 std::string RemoveChar(std::string_view text, char c) {
-  std::string out;
+  std::string out(text.size(), c);
+  std::size_t kept = 0;
   for (char ch : text)
-    if (ch != c) out += ch;
+    if (ch != c) out[kept++] = ch;
+  out.resize(kept);
   return out;
 }
 
@@ -91,17 +96,23 @@ std::string IntText(long long n) { return std::to_string(n); }
 
 std::string LongText(std::int32_t n) { return std::to_string(n); }
 
-std::string ZeroPad2(int n) {
-  std::string t = IntText(n);
-  return t.size() == 1 ? "0" + t : t;
+namespace {
+
+/// n in decimal, "0" put in front up to `width` characters.
+std::string ZeroPadded(int n, int width) {
+  char text[24] = {'0', '0', '0', '0'};
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  int pad = std::clamp(width - static_cast<int>(end - digits), 0, 4);
+  std::copy(digits, end, text + pad);
+  return std::string(text, static_cast<std::size_t>(pad + (end - digits)));
 }
 
-std::string ZeroPad3(int n) {
-  std::string t = IntText(n);
-  if (t.size() == 1) return "00" + t;
-  if (t.size() == 2) return "0" + t;
-  return t;
-}
+}  // namespace
+
+std::string ZeroPad2(int n) { return ZeroPadded(n, 2); }
+
+std::string ZeroPad3(int n) { return ZeroPadded(n, 3); }
 
 std::string BlankPad3(int n) {
   std::string t = IntText(n);

@@ -1,11 +1,12 @@
 #include "platform/dos_path.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/directory_cache.h"
 #include "platform/dos_name.h"
-#include "platform/environment.h"
 #include "platform/host_file.h"
 #include "platform/run_exit.h"
 
@@ -32,16 +33,19 @@ std::string NormalHost(std::string_view hostPath) {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-/// Host directory of a drive letter; empty for an unmapped drive. Every
-/// DOS path names its drive, so the last answer for each absolute setting
-/// is kept: a path costs no new normalising.
-std::string DriveRoot(char letter) {
-  char drive = DosUpper(std::string_view(&letter, 1))[0];
-  std::string mapped = GetEnvironment(std::string("ZETFL_DRIVE_") + drive);
-  if (mapped.empty()) return drive == 'Z' ? "/" : "";
-  if (!mapped.starts_with('/')) return NormalHost(mapped);  // follows the current directory
-  DriveRootState::Root& known = driveRoots.roots[static_cast<unsigned char>(drive) % 26];
-  if (known.setting != mapped) known = {mapped, NormalHost(mapped)};
+/// Host directory of an ASCII drive letter; empty for an unmapped drive.
+/// Every DOS path names its drive, so the last answer for each absolute
+/// setting is kept: a path costs no new normalising.
+const std::string& DriveRoot(char letter) {
+  char drive = static_cast<char>(letter & ~0x20);
+  char variable[] = "ZETFL_DRIVE_?";
+  variable[sizeof variable - 2] = drive;
+  const char* setting = ::getenv(variable);
+  std::string_view mapped = setting == nullptr ? "" : setting;
+  DriveRootState::Root& known = driveRoots.roots[static_cast<unsigned char>(drive - 'A')];
+  if (mapped.empty()) known = {{}, drive == 'Z' ? "/" : ""};
+  else if (!mapped.starts_with('/')) known = {{}, NormalHost(mapped)};  // follows the current directory
+  else if (known.setting != mapped) known = {std::string(mapped), NormalHost(mapped)};
   return known.root;
 }
 
@@ -61,10 +65,11 @@ struct SplitPath {
 SplitPath Split(std::string_view dosPath) {
   std::string_view path = TrimDosPath(dosPath);
   SplitPath split;
-  std::string floor = "/";  // ".." never climbs above it, as above C:\ on DOS
+  std::string_view floor = "/";  // ".." never climbs above it, as above C:\ on DOS
   bool rooted = !path.empty() && IsDosSeparator(path[0]);
   if (path.size() >= 2 && path[1] == ':') {
-    floor = IsAsciiLetter(path[0]) ? DriveRoot(path[0]) : "";
+    if (IsAsciiLetter(path[0])) floor = DriveRoot(path[0]);
+    else floor = "";
     if (floor.empty()) return {{}, {}, dos_error::kPathNotFound};
     path.remove_prefix(2);
     rooted = !path.empty() && IsDosSeparator(path[0]);

@@ -113,6 +113,7 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
   HostPath dir = DirectoryOf(directory);
   if (dir.error != 0) return {};
   std::string wanted = NameFields(DosUpper(pattern.substr(directory.size())));
+  const bool everyName = wanted.find_first_not_of('?') == std::string::npos;
   DIR* stream = ::opendir(dir.path.c_str());
   if (stream == nullptr) return {};
   // Every valid name takes part, the wanted ones or not: a twin that hides
@@ -123,8 +124,8 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
     bool valid = IsDos83Name(upper);
     if (!valid && (IsWorkFileName(entry->d_name) || upper == "." || upper == "..")) continue;
     auto order = NameOrder(upper);
-    bool matches = valid && FieldsMatch(wanted, NameFields(upper));
-    (valid ? candidates : invalid).push_back({std::move(upper), entry->d_name, entry->d_type, order, matches});
+    bool matches = valid && (everyName || FieldsMatch(wanted, NameFields(upper)));
+    (valid ? candidates : invalid).emplace_back(std::move(upper), entry->d_name, entry->d_type, order, matches);
   }
   ::closedir(stream);
   // In name order, the entries themselves left in place: a directory of

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/held_directories.h"
 #include "platform/run_exit.h"
 #include "platform/services.h"
 
@@ -87,7 +88,7 @@ OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
   // it is refused below like any other thing that is not a plain file.
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   flags |= purpose == OpenFor::Reading ? O_RDONLY : (O_WRONLY | O_APPEND);
-  UniqueFd fd(::open(hostPath.c_str(), flags));
+  UniqueFd fd(OpenHostPath(hostPath, flags));
   if (!fd.IsOpen()) return Failed(DosErrorOf(errno));
   struct stat facts {};
   if (::fstat(fd.Get(), &facts) != 0 || !S_ISREG(facts.st_mode))

@@ -64,6 +64,12 @@ TEST_F(ConsoleTest, ControlCharactersActAsOnThePc) {
   EXPECT_EQ(WhereX(), 2);
   ConsoleWrite("\x01\x1b");  // other control bytes are glyphs
   EXPECT_EQ(RowText(4, 6, 7), "☺←");
+  // Control characters and glyphs below 14 past the first few characters.
+  ConsoleWindow(1, 8, 80, 9);
+  ConsoleWrite("ABCDEFGH\x0b\x0cIJKLMNOP\rQ\x80\xfeRS");
+  ConsoleWrite("\nabcdefghij\bklmnopqrstuvwxyz");
+  EXPECT_EQ(RowText(8, 1, 20), "QÇ■RSFGH♂♀IJKLMNOP  ");
+  EXPECT_EQ(RowText(9, 1, 32), "     abcdefghiklmnopqrstuvwxyz  ");
 }
 
 TEST_F(ConsoleTest, ClearingUsesTheCurrentBackground) {

@@ -11,6 +11,7 @@
 #include "platform/directory_cache.h"
 #include "platform/dos_path.h"
 #include "platform/environment.h"
+#include "platform/held_directories.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
 
@@ -238,6 +239,25 @@ TEST_F(DosFileTest, OwnCreatesAndErasesNeedNoNewDirectoryRead) {
   EXPECT_EQ(EraseFile("C:\\FAREA001.HTM"), 0);
   EXPECT_EQ(ResolveExisting("C:\\KEEP.ZIP").error, 0);
   EXPECT_EQ(directoryCache.reads, reads);
+}
+
+TEST_F(DosFileTest, AHeldDirectoryIsTheOneItsPathNamedWhenTheHoldBegan) {
+  fs::create_directories(dir / "area" / "sub");
+  fs::create_directories(dir / "areax");
+  test::WriteBytes(dir / "area" / "A.ZIP", "held");
+  test::WriteBytes(dir / "area" / "sub" / "A.ZIP", "below it");
+  test::WriteBytes(dir / "areax" / "A.ZIP", "beside it");
+  {
+    HoldDirectories hold({"C:\\AREA", "C:\\NOWHERE"});
+    fs::rename(dir / "area", dir / "moved");
+    fs::create_directories(dir / "area" / "sub");
+    test::WriteBytes(dir / "area" / "A.ZIP", "put in its place");
+    test::WriteBytes(dir / "area" / "sub" / "A.ZIP", "below the new one");
+    EXPECT_EQ(ReadableFileFacts("C:\\AREA\\A.ZIP").size, 4);
+    EXPECT_EQ(ReadableFileFacts("C:\\AREA\\SUB\\A.ZIP").size, 17);
+    EXPECT_EQ(ReadableFileFacts("C:\\AREAX\\A.ZIP").size, 9);
+  }
+  EXPECT_EQ(ReadableFileFacts("C:\\AREA\\A.ZIP").size, 16);
 }
 
 TEST_F(DosFileTest, DosTimeComesFromTheModificationTimeInLocalTime) {
