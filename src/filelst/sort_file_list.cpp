@@ -96,9 +96,11 @@ void CopyEntry(const std::vector<std::string>& lines, TextOut& list, const SortR
 }  // namespace
 
 std::string DateKey(std::string_view line) {
-  std::string year(Columns(line, 29, 2));
-  std::string key = year + std::string(Columns(line, 23, 2)) + std::string(Columns(line, 26, 2));
-  if (year.size() == 2 && IsListDigit(year[0]) && IsListDigit(year[1])) return (year < "80" ? "20" : "19") + key;
+  std::string_view year = Columns(line, 29, 2);
+  std::string key;
+  key.reserve(8);
+  if (year.size() == 2 && IsListDigit(year[0]) && IsListDigit(year[1])) key = year < "80" ? "20" : "19";
+  key.append(year).append(Columns(line, 23, 2)).append(Columns(line, 26, 2));
   return key;
 }
 
