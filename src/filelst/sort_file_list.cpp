@@ -16,8 +16,8 @@ namespace {
 
 /// "To sort before" in the area's order.
 bool SortsBefore(const SortRecord& a, const SortRecord& b, std::int16_t sortType) {
-  if (sortType == 1) return a.name < b.name;
-  return a.dateKey > b.dateKey || (a.dateKey == b.dateKey && a.name < b.name);
+  if (sortType == 1) return a.nameOrder < b.nameOrder;
+  return a.dateOrder > b.dateOrder || (a.dateOrder == b.dateOrder && a.nameOrder < b.nameOrder);
 }
 
 struct Sorter {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_name.h"
+
 namespace zet {
 
 inline constexpr std::size_t kMaxSortEntries = 1500;
@@ -18,6 +20,7 @@ struct SortRecord {
   std::string name;     ///< columns 1-12 without blanks and NULs
   std::string dateKey;  ///< year (with its century), month, day
   std::int64_t position = 0;  ///< the index of the entry line among the list's lines
+  TextOrder nameOrder = OrderOf(name), dateOrder = OrderOf(dateKey);  ///< compared as the texts are
 };
 
 /// The date key of an entry line: YY MM DD from its MM-DD-YY date, with the

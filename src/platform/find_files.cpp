@@ -50,22 +50,11 @@ HostPath DirectoryOf(std::string_view directory) {
   return ResolveExisting(directory.empty() ? std::string_view(".") : directory);
 }
 
-/// An upper-cased 8.3 name as two numbers that order as the name does: its
-/// bytes from the first, zeros after its end (a name holds no zero byte).
-std::pair<std::uint64_t, std::uint64_t> NameOrder(std::string_view upper) {
-  unsigned char bytes[16] = {};
-  std::memcpy(bytes, upper.data(), std::min<std::size_t>(upper.size(), sizeof bytes));
-  std::uint64_t high = 0, low = 0;
-  for (int k = 0; k < 8; ++k) high = high << 8 | bytes[k];
-  for (int k = 8; k < 16; ++k) low = low << 8 | bytes[k];
-  return {high, low};
-}
-
 /// A directory entry that a search may see.
 struct Candidate {
   std::string upper, name;
   unsigned char type;  ///< d_type
-  std::pair<std::uint64_t, std::uint64_t> order;  ///< NameOrder(upper)
+  TextOrder order;  ///< of upper
   bool matches;  ///< a name the search wants
 };
 
@@ -123,7 +112,7 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
     std::string upper = DosUpper(entry->d_name);
     bool valid = IsDos83Name(upper);
     if (!valid && (IsWorkFileName(entry->d_name) || upper == "." || upper == "..")) continue;
-    auto order = NameOrder(upper);
+    auto order = OrderOf(upper);
     bool matches = valid && (everyName || FieldsMatch(wanted, NameFields(upper)));
     (valid ? candidates : invalid).emplace_back(std::move(upper), entry->d_name, entry->d_type, order, matches);
   }

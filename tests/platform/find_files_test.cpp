@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dos_file.h"
+#include "platform/dos_name.h"
 #include "platform/environment.h"
 #include "support/e2e.h"
 
@@ -81,6 +82,19 @@ TEST_F(FindFilesTest, NamesComeInTheirByteOrder) {
   Names names = NamesFound("C:\\ORDER\\*.*");
   EXPECT_EQ(names.size(), 16u);
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << ::testing::PrintToString(names);
+}
+
+TEST(TextOrderTest, TextsOrderAsTheirBytesCompare) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {"",         "A",          "A\0"s,       "AB",         "B",
+                                          "\x80",     "\x7f",       "ABCDEFGH",   "ABCDEFGH\0"s, "ABCDEFGHI",
+                                          "19991231", "20260101",   "2026010",    "a",
+                                          "ABCDEFGHIJKLMNOP",         "ABCDEFGHIJKLMNOO"};
+  for (const std::string& a : texts)
+    for (const std::string& b : texts) {
+      EXPECT_EQ(OrderOf(a) < OrderOf(b), a < b) << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b);
+      EXPECT_EQ(OrderOf(a) == OrderOf(b), a == b);
+    }
 }
 
 TEST_F(FindFilesTest, OfCaseTwinsTheUpperCaseOneIsSeen) {
