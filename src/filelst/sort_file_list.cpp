@@ -14,10 +14,12 @@ namespace zet {
 
 namespace {
 
+TextOrder EntryName(std::string_view line) { return OrderOf(StripBlanks(Columns(line, 1, 12))); }
+
 /// "To sort before" in the area's order.
 bool SortsBefore(const SortRecord& a, const SortRecord& b, std::int16_t sortType) {
-  if (sortType == 1) return a.nameOrder < b.nameOrder;
-  return a.dateOrder > b.dateOrder || (a.dateOrder == b.dateOrder && a.nameOrder < b.nameOrder);
+  if (sortType == 1) return a.name < b.name;
+  return a.date > b.date || (a.date == b.date && a.name < b.name);
 }
 
 struct Sorter {
@@ -55,7 +57,7 @@ bool ReadLinesTable(const std::vector<std::string>& lines, std::vector<SortRecor
     const std::string& line = lines[k];
     if (IsContinuationLine(line)) continue;
     spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
-    records.push_back({StripBlanks(Columns(line, 1, 12)), DateKey(line), static_cast<std::int64_t>(k)});
+    records.push_back({EntryName(line), OrderOf(DateKey(line)), static_cast<std::int64_t>(k)});
   }
   return true;
 }
@@ -85,7 +87,7 @@ void CopyEntry(const std::vector<std::string>& lines, TextOut& list, const SortR
     const std::string& line = *at++;
     if (IsContinuationLine(line)) continue;
     spinner = ProgressSpinner(spinner, " -Sort: Writing  : ", percent);
-    found = StripBlanks(Columns(line, 1, 12)) == record.name;
+    found = EntryName(line) == record.name;
   }
   if (!found) return;
   list.WriteLine(at[-1]);
@@ -131,7 +133,7 @@ SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType) {
   TextOut list;
   CheckDos(list.Create(listPath, Publish::Whole));
   const int n = static_cast<int>(records.size());
-  std::string previous;
+  TextOrder previous = OrderOf("");
   for (int k = 1; k <= n; ++k) {
     const SortRecord& record = records[static_cast<std::size_t>(k - 1)];
     if (record.name == previous) continue;

@@ -16,11 +16,11 @@ inline constexpr std::size_t kMaxSortEntries = 1500;
 /// What a sort did.
 enum class SortOutcome : std::uint8_t { AlreadySorted = 0, Sorted = 1, TooManyEntries = 2 };
 
+/// An entry's keys, as numbers that compare as the texts do.
 struct SortRecord {
-  std::string name;     ///< columns 1-12 without blanks and NULs
-  std::string dateKey;  ///< year (with its century), month, day
+  TextOrder name;  ///< of columns 1-12 without blanks and NULs
+  TextOrder date;  ///< of DateKey
   std::int64_t position = 0;  ///< the index of the entry line among the list's lines
-  TextOrder nameOrder = OrderOf(name), dateOrder = OrderOf(dateKey);  ///< compared as the texts are
 };
 
 /// The date key of an entry line: YY MM DD from its MM-DD-YY date, with the
