@@ -31,6 +31,8 @@ void FileListState::Reset() {
   listCreated = leftAlone = false;
   listedNames.clear();
   reportedHidden.clear();
+  directoryCounter = 0;
+  twinNames.clear();
   dryRunList.reset();
 }
 

@@ -38,6 +38,8 @@ struct FileListState {
   TextOut newList;              ///< the list being rebuilt
   std::unordered_set<std::string> listedNames;  ///< entry names of newList
   std::set<std::string> reportedHidden;         ///< host files already reported
+  std::int32_t directoryCounter = 0;            ///< files seen in the directory searched
+  std::set<std::string> twinNames;  ///< names of the searched directory shown for two host files
   /// A dry run's rebuilt list of the current area, kept for its sort.
   std::optional<std::vector<std::string>> dryRunList;
   void Reset();

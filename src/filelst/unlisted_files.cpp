@@ -24,10 +24,6 @@ namespace zet {
 
 namespace {
 
-int directoryCounter = 0;
-/// Names of this directory shown for two host files that differ by case.
-std::set<std::string> twinNames;
-
 void ReportOnce(const std::string& where, std::string_view why) {
   if (fileList.reportedHidden.insert(where).second) LogLine("  ! " + where + std::string(why));
 }
@@ -35,24 +31,24 @@ void ReportOnce(const std::string& where, std::string_view why) {
 // Host files DOS could not tell apart or show are never added or erased;
 // the operator hears once why they are missing from the list.
 void StartListDirectory(std::string_view dir, const std::vector<std::string>& hidden) {
-  directoryCounter = 0;
-  twinNames.clear();
+  fileList.directoryCounter = 0;
+  fileList.twinNames.clear();
   for (const std::string& name : hidden) {
     std::string upper = DosUpper(name);
     if (!IsDos83Name(upper)) {
       ReportOnce(InDirectory(dir, name), " : not a DOS name, left alone");
       continue;
     }
-    twinNames.insert(upper);
+    fileList.twinNames.insert(upper);
     ReportOnce(InDirectory(dir, name), " : another name differs only by case, both left alone");
   }
 }
 
 void VisitListFile(std::string_view dir, std::string_view name) {
   ProcessingTick();
-  ConsoleWrite(" S:" + ZeroPad3(directoryCounter));
-  ++directoryCounter;
-  if (twinNames.contains(std::string(name))) return;
+  ConsoleWrite(" S:" + ZeroPad3(fileList.directoryCounter));
+  ++fileList.directoryCounter;
+  if (fileList.twinNames.contains(std::string(name))) return;
   if (!IsListableName(name) || IsInList(name)) return;
   std::string shown(name);
   if (fileList.settings.Add2Lst) {
