@@ -1,6 +1,5 @@
 #include "frame/text.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -96,23 +95,17 @@ std::string IntText(long long n) { return std::to_string(n); }
 
 std::string LongText(std::int32_t n) { return std::to_string(n); }
 
-namespace {
-
-/// n in decimal, "0" put in front up to `width` characters.
-std::string ZeroPadded(int n, int width) {
-  char text[24] = {'0', '0', '0', '0'};
-  char digits[16];
-  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  int pad = std::clamp(width - static_cast<int>(end - digits), 0, 4);
-  std::copy(digits, end, text + pad);
-  return std::string(text, static_cast<std::size_t>(pad + (end - digits)));
+std::string ZeroPad2(int n) {
+  std::string t = IntText(n);
+  return t.size() == 1 ? "0" + t : t;
 }
 
-}  // namespace
-
-std::string ZeroPad2(int n) { return ZeroPadded(n, 2); }
-
-std::string ZeroPad3(int n) { return ZeroPadded(n, 3); }
+std::string ZeroPad3(int n) {
+  std::string t = IntText(n);
+  if (t.size() == 1) return "00" + t;
+  if (t.size() == 2) return "0" + t;
+  return t;
+}
 
 std::string BlankPad3(int n) {
   std::string t = IntText(n);

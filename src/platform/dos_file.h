@@ -198,8 +198,8 @@ struct FoundName {
 /// The names alone of the same search, from the directory entries without
 /// looking up each file's size and time; the directory is read afresh and
 /// its listing not kept, so that walking a thousand large directories keeps
-/// no more than one. The same reading tells what HiddenFiles would say of
-/// the whole directory.
+/// no more than one. The same reading tells the files of the whole
+/// directory that a search hides (HiddenFiles).
 struct NameSearch {
   std::vector<FoundName> found;
   std::vector<std::string> hidden;

@@ -80,20 +80,9 @@ void ForgetDirectory(std::string_view dosDirectory) {
 }
 
 std::vector<std::string> HiddenFiles(std::string_view dosDirectory) {
-  HostPath dir = ResolveExisting(TrimDosPath(dosDirectory));
-  if (dir.error != 0) return {};
-  ListingLookup lookup = ReadListing(dir.path);
-  if (lookup.error != 0) return {};
-  std::vector<std::string> hidden;
-  for (const auto& [upper, twins] : lookup.listing->namesByUpper) {
-    bool valid = IsDos83Name(upper);
-    const std::string& shown = PickTwin(twins, upper);
-    for (const std::string& name : twins)
-      if ((!valid || name != shown) && !IsWorkFileName(name) && HostFileFacts(JoinHost(dir.path, name)).error == 0)
-        hidden.push_back(name);
-  }
-  std::sort(hidden.begin(), hidden.end());
-  return hidden;
+  std::string pattern(TrimDosPath(dosDirectory));
+  if (!pattern.empty() && !IsDosSeparator(pattern.back()) && pattern.back() != ':') pattern += '\\';
+  return HostFindNamesDos(pattern + "*.*").hidden;
 }
 
 NameSearch HostFindNamesDos(std::string_view dosPattern) {
