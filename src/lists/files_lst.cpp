@@ -4,8 +4,13 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "frame/text.h"
 #include "lists/list_settings.h"
+#include "platform/line_ends.h"
 
 namespace zet {
 
@@ -61,29 +66,53 @@ inline std::int32_t UsualSize(std::uint64_t word) {
   return UsualSizeField(field, word) ? UsualSize(word) : NumberOrZero(field);
 }
 
-/// The sum of many usual size fields, added up digit by digit: the digits
-/// of the last eight bytes of each, in 16-bit lanes by their place.
-class SizeDigits {
+#if defined(__SSE2__)
+/// The usual size fields of many lines, told and added up 16 bytes at a
+/// time: the bytes that end where the field ends, the top eight of them
+/// its digit places, each place's digits summed in a 16-bit lane.
+template <ListColumns kColumns>
+class UsualSizes {
  public:
-  void Add(std::uint64_t word) {
-    word &= 0x0F0F0F0F0F0F0F0F;
-    even_ += word & 0x00FF00FF00FF00FF;
-    odd_ += word >> 8 & 0x00FF00FF00FF00FF;
+  static constexpr std::size_t kEnd = kColumns.sizeFirst - 1 + kColumns.sizeWidth;
+  static_assert(kEnd >= 16 && kColumns.sizeWidth >= 8 && kColumns.sizeWidth <= 16);
+
+  /// Adds the size of a line of at least kEnd bytes when its field is the
+  /// usual one: blanks, then up to eight digits to its end.
+  [[gnu::always_inline]] bool Add(const char* line) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + kEnd - 16));
+    unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+    __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    unsigned digits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    unsigned placeBlanks = blanks >> 8;  // before the digits (all blanks add 0, as they read)
+    if ((blanks & kAhead) != kAhead || (blanks | digits) >> 8 != 0xFF || (placeBlanks & (placeBlanks + 1)) != 0)
+      return false;
+    places_ = _mm_add_epi16(places_, _mm_unpackhi_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)), _mm_setzero_si128()));
+    return true;
   }
   /// The sum; at most 7,281 fields may be added (9 a lane each).
   std::int64_t Sum() const {
-    // The first byte holds the highest place: 10^7, 10^5, ... and 10^6, 10^4, ...
-    constexpr std::int64_t kEven[] = {10000000, 100000, 1000, 10}, kOdd[] = {1000000, 10000, 100, 1};
+    alignas(16) std::uint16_t lanes[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), places_);
     std::int64_t sum = 0;
-    for (int lane = 0; lane < 4; ++lane)
-      sum += static_cast<std::int64_t>(even_ >> (16 * lane) & 0xFFFF) * kEven[lane] +
-             static_cast<std::int64_t>(odd_ >> (16 * lane) & 0xFFFF) * kOdd[lane];
+    for (std::uint16_t lane : lanes) sum = sum * 10 + lane;
     return sum;
   }
 
  private:
-  std::uint64_t even_ = 0, odd_ = 0;
+  /// The field's bytes before its eight places, which are blanks.
+  static constexpr unsigned kAhead = (0xFFu << (16 - kColumns.sizeWidth)) & 0xFFu;
+  __m128i places_ = _mm_setzero_si128();
 };
+#else
+/// Without the 16-byte compares every size is read by the general rule.
+template <ListColumns kColumns>
+class UsualSizes {
+ public:
+  bool Add(const char*) { return false; }
+  std::int64_t Sum() const { return 0; }
+};
+#endif
 
 [[gnu::always_inline]] inline std::int32_t SizeColumns(std::string_view line, const ListColumns& columns) {
   std::size_t first = columns.sizeFirst - 1;
@@ -139,44 +168,75 @@ void ListReader::TakeEntry(ListEntry& entry, std::string_view line) {
 
 namespace {
 
-/// The entry lines among `lines` and their sizes, in the edition's columns
-/// as constants: every entry of a counted list passes here.
+/// Counts entry lines and adds up their sizes, in the edition's columns as
+/// constants: every line of a counted list passes here.
 template <ListColumns kColumns>
-std::int64_t TallyLines(std::span<const std::string_view> lines, std::int64_t& sizes) {
-  constexpr std::size_t kSizeEnd = kColumns.sizeFirst - 1 + kColumns.sizeWidth;
-  static_assert(kColumns.sizeWidth >= 8, "a size field ends in eight bytes");
-  static_assert(kMaxLinesAtOnce <= 7281, "the lines read at once fit the digit lanes");
-  std::int64_t found = 0, other = 0;
-  SizeDigits usual;
-  for (std::string_view line : lines) {
-    if (IsContinuationLine(line)) continue;
-    ++found;
-    std::uint64_t word;
-    if (line.size() >= kSizeEnd &&
-        UsualSizeField(std::string_view(line.data() + kColumns.sizeFirst - 1, kColumns.sizeWidth), word))
-      usual.Add(word);
-    else
-      other += SizeColumns(line, kColumns);
+class EntryTally {
+ public:
+  static constexpr std::size_t kSizeEnd = kColumns.sizeFirst - 1 + kColumns.sizeWidth;
+  // The digit lanes hold the usual sizes of the lines read at once.
+  static_assert(kMaxLinesAtOnce <= 7281 && kTextReadSize / (kSizeEnd + 1) <= 7281);
+
+  [[gnu::always_inline]] void operator()(const char* line, std::size_t length) {
+    if (length > 0 && *line == ' ') return;  // a continuation line
+    ++found_;
+    if (length < kSizeEnd || !usual_.Add(line)) [[unlikely]]
+      other_ += OtherSize(std::string_view(line, length));
   }
-  sizes += usual.Sum() + other;
-  return found;
+  /// A size field of another kind, by the general rule: out of the loop,
+  /// whose digit lanes stay in their registers.
+  [[gnu::noinline, gnu::cold]] static std::int32_t OtherSize(std::string_view line) {
+    return SizeColumns(line, kColumns);
+  }
+  /// Adds the entries and their sizes to the counts.
+  void AddTo(std::int64_t& entries, std::int64_t& sizes) const {
+    entries += found_;
+    sizes += usual_.Sum() + other_;
+  }
+
+ private:
+  std::int64_t found_ = 0, other_ = 0;
+  UsualSizes<kColumns> usual_;
+};
+
+/// The entries among the lines read at once after the first entry line,
+/// or among the lines of a block.
+template <ListColumns kColumns>
+void TallyLines(std::span<const std::string_view> lines, std::int64_t& entries, std::int64_t& sizes) {
+  EntryTally<kColumns> tally;
+  for (std::string_view line : lines) tally(line.data(), line.size());
+  tally.AddTo(entries, sizes);
+}
+
+template <ListColumns kColumns>
+void TallyBlock(std::string_view block, std::int64_t& entries, std::int64_t& sizes) {
+  EntryTally<kColumns> tally;
+  EachLine(block, tally);
+  tally.AddTo(entries, sizes);
 }
 
 }  // namespace
 
 bool ListReader::TallyNext(std::int64_t& entries, std::int64_t& bytes) {
-  std::string_view line;
-  if (!NextEntryLine(line)) return false;
-  // The first entry line as NextEntryLine finds it; the rest of what was
-  // read at once without a call per line.
-  const ListColumns& columns = listProgram.Columns;
-  entries += 1;
-  bytes += SizeColumns(line, columns);
-  auto rest = lines_.subspan(at_);
   // the columns are one of the two editions'
-  entries += columns == kFullListColumns ? TallyLines<kFullListColumns>(rest, bytes)
-                                         : TallyLines<kCompactListColumns>(rest, bytes);
-  at_ = lines_.size();
+  bool full = listProgram.Columns == kFullListColumns;
+  // What is read line by line comes first: a line read ahead, the rest of
+  // the lines read at once, a first line that is an entry whatever it
+  // begins with.
+  if (lineWaiting_ || at_ < lines_.size() || (!entrySeen_ && leading_ == LeadingLines::AsEntries)) {
+    std::string_view line;
+    if (!NextEntryLine(line)) return false;
+    entries += 1;
+    bytes += SizeColumns(line, listProgram.Columns);
+    auto rest = lines_.subspan(at_);
+    at_ = lines_.size();
+    full ? TallyLines<kFullListColumns>(rest, entries, bytes) : TallyLines<kCompactListColumns>(rest, entries, bytes);
+    return true;
+  }
+  // The rest of the list in blocks of whole lines, none of them kept.
+  std::string_view block;
+  if (!list_.NextLineBlock(block)) return false;
+  full ? TallyBlock<kFullListColumns>(block, entries, bytes) : TallyBlock<kCompactListColumns>(block, entries, bytes);
   return true;
 }
 

@@ -62,10 +62,19 @@ class TextIn {
   /// least one; none at the end), for readers of long lists. Valid until
   /// the next read or close; Position then stands after all of them.
   std::span<const std::string_view> NextLines();
+  /// The next lines at once as one text, for readers that look at each
+  /// line once and keep none: every line from here that ends in the read
+  /// buffer, with its line end, lines longer than a kept line whole; else
+  /// the next line alone, as NextLine reads it. EachLine splits it. Valid
+  /// until the next read or close; false at the end.
+  bool NextLineBlock(std::string_view& block);
   void Close();
 
  private:
   struct Impl;
+  /// The file's state for the next read: it must be open, and a signal
+  /// received ends the run here.
+  Impl& Reading();
   std::unique_ptr<Impl> impl_;
 };
 

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <experimental/simd>
@@ -20,8 +19,6 @@ namespace {
 inline constexpr std::size_t kBufferSize = kTextReadSize;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr char kCtrlZ = 0x1A;
-/// Windows of 64 bytes looked through at once for line ends.
-inline constexpr std::size_t kScanWindows = 64;
 
 /// The first CR or LF in [begin, end), or end: a block of bytes compared
 /// at once, as the line end of a FILES.LST line is looked for per line.
@@ -100,6 +97,13 @@ struct TextIn::Impl {
     return got > 0;
   }
 
+  /// Whether a line follows, once the LF of a CR LF over a buffer's end
+  /// is taken.
+  bool LineFollows() {
+    TakeLineFeedAfterCr();
+    return Peek() >= 0 && next != textEnd;
+  }
+
   /// CR LF is one line end, even when the LF comes with the next buffer.
   void TakeLineFeedAfterCr() {
     if (lineFeedMayFollow && Peek() == '\n') ++next;
@@ -130,53 +134,31 @@ struct TextIn::Impl {
   /// (a line over the buffer's end, a long line, a line ended by Ctrl-Z) is
   /// left to the line-by-line reading.
   void ScanBatch() {
-    const char* base = buffer.get();
-    const char* text = base + textEnd;
-    const char* start = base + next;
-    std::uint64_t bits[kScanWindows];
-    for (const char* window = start; window < text;) {
-      std::size_t windows = std::min<std::size_t>(kScanWindows, static_cast<std::size_t>(text - window) / 64);
-      if (windows > 0) {
-        FindLineEnds(window, windows, bits);
-      } else {  // the last bytes: what lies past them is never read
-        char tail[64] = {};
-        std::memcpy(tail, window, static_cast<std::size_t>(text - window));
-        FindLineEnds(tail, windows = 1, bits);
-      }
-      for (std::size_t w = 0; w < windows; ++w, window += 64)
-        if (!TakeLines(window, bits[w], start, text)) {
-          next = static_cast<std::size_t>(start - base);
-          return FinishBatch();
-        }
-    }
-    next = static_cast<std::size_t>(start - base);
+    const char* start = buffer.get() + next;
+    std::size_t count = batchSize;
+    next += SplitLines(start, textEnd - next, kMaxLine, [&](const char* line, std::size_t length) {
+      if (count == kMaxLinesAtOnce) return false;
+      batch.Put(count++, std::string_view(line, length));
+      return true;
+    });
+    batchSize = count;
     FinishBatch();
   }
 
-  /// The lines that end in one window, from `start` on; false when the
-  /// batch is full or the next line is longer than a kept line. The line
-  /// start and the count are kept in locals: every line passes here.
-  bool TakeLines(const char* window, std::uint64_t ends, const char*& lineStart, const char* text) {
-    const char* start = lineStart;
-    std::size_t count = batchSize;
-    if (start > window) ends &= ~std::uint64_t{0} << (start - window);  // the LF of a CR LF
-    bool taken = true;
-    for (; ends != 0; ends &= ends - 1) {
-      const char* stop = window + std::countr_zero(ends);
-      if (stop - start > static_cast<std::ptrdiff_t>(kMaxLine) || count == kMaxLinesAtOnce) {
-        taken = false;
-        break;
-      }
-      batch.Put(count++, std::string_view(start, static_cast<std::size_t>(stop - start)));
-      start = stop + 1;
-      if (*stop == '\r' && start < text && *start == '\n') {
-        ++start;
-        ends &= ends - 1;  // the LF's bit is the next one, in this window or at the next one's start
-      }
-    }
-    lineStart = start;
-    batchSize = count;
-    return taken && window + 64 - start <= static_cast<std::ptrdiff_t>(kMaxLine);
+  /// The lines from `next` to the last line end in the buffer's text, that
+  /// end with them; false when no line ends there.
+  bool WholeLines(std::string_view& lines) {
+    const char* begin = buffer.get() + next;
+    const char* text = buffer.get() + textEnd;
+    auto* lf = static_cast<const char*>(::memrchr(begin, '\n', static_cast<std::size_t>(text - begin)));
+    const char* afterLf = lf == nullptr ? begin : lf + 1;
+    auto* cr = static_cast<const char*>(::memrchr(afterLf, '\r', static_cast<std::size_t>(text - afterLf)));
+    const char* last = cr != nullptr ? cr : lf;
+    if (last == nullptr) return false;
+    lines = std::string_view(begin, static_cast<std::size_t>(last + 1 - begin));
+    next += lines.size();
+    lineFeedMayFollow = *last == '\r';
+    return true;
   }
 
   /// A CR at the end of the buffer: its LF may come with the next read.
@@ -226,9 +208,7 @@ bool TextIn::IsOpen() const { return impl_->fd.IsOpen(); }
 
 bool TextIn::AtEnd() {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  Impl& in = *impl_;
-  in.TakeLineFeedAfterCr();
-  return in.Peek() < 0 || in.next == in.textEnd;
+  return !impl_->LineFollows();
 }
 
 std::string TextIn::ReadLine() { return std::string(ReadLineView()); }
@@ -241,12 +221,15 @@ std::string_view TextIn::ReadLineView() {
   return line;
 }
 
-bool TextIn::NextLine(std::string_view& line) {
+TextIn::Impl& TextIn::Reading() {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
   StopIfSignalled();
-  Impl& in = *impl_;
-  in.TakeLineFeedAfterCr();
-  if (in.Peek() < 0 || in.next == in.textEnd) {
+  return *impl_;
+}
+
+bool TextIn::NextLine(std::string_view& line) {
+  Impl& in = Reading();
+  if (!in.LineFollows()) {
     line = {};
     return false;
   }
@@ -255,16 +238,23 @@ bool TextIn::NextLine(std::string_view& line) {
 }
 
 std::span<const std::string_view> TextIn::NextLines() {
-  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  StopIfSignalled();
-  Impl& in = *impl_;
-  in.TakeLineFeedAfterCr();
+  Impl& in = Reading();
   in.batchSize = 0;
-  if (in.Peek() < 0 || in.next == in.textEnd) return {};
+  if (!in.LineFollows()) return {};
   in.batch.Make();
   in.ScanBatch();
   if (in.batchSize == 0) in.batch.Put(in.batchSize++, in.OneLine());
   return in.batch.First(in.batchSize);
+}
+
+bool TextIn::NextLineBlock(std::string_view& block) {
+  Impl& in = Reading();
+  if (!in.LineFollows()) {
+    block = {};
+    return false;
+  }
+  if (!in.WholeLines(block)) block = in.OneLine();
+  return true;
 }
 
 std::int64_t TextIn::Position() {

@@ -1,5 +1,6 @@
 // A file area's FILES.LST: entries grouped with their continuation lines,
 // and every field of every line read, in the columns of both layouts.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "lists/files_lst.h"
 #include "lists/list_settings.h"
 #include "platform/dos_file.h"
+#include "platform/line_ends.h"
 #include "platform/run_exit.h"
 
 namespace {
@@ -34,6 +36,14 @@ std::size_t PlainLineCount() {
   for (auto batch = list.NextLines(); !batch.empty(); batch = list.NextLines())
     for (std::string_view line : batch)
       if (k == lines.size() || lines[k++] != line) std::abort();
+  if (k != lines.size()) std::abort();
+  // and in blocks of whole lines, the long ones cut to the kept length here
+  if (list.Open("C:\\FILES.LST") != 0) std::abort();
+  k = 0;
+  for (std::string_view block; list.NextLineBlock(block);)
+    EachLine(block, [&](const char* line, std::size_t length) {
+      if (k == lines.size() || lines[k++] != std::string_view(line, std::min<std::size_t>(length, 255))) std::abort();
+    });
   if (k != lines.size()) std::abort();
   return lines.size();
 }

@@ -143,7 +143,8 @@ TEST_F(ListReaderTest, TheTallyCountsWhatTheEntryReaderFinds) {
   const std::string entry = "ARJ250A.EXE  99999999 12-25-97 Archiver";
   std::vector<std::string> lists = {
       "", "A\r\n", " x\r\n y\r\n", "\r\n\r\n\n\r", entry, entry + "\r" + entry + "\n" + entry + "\r\n" + entry,
-      "ARJ250A.EXE  \r\nARJ250A.EXE    123\r\nARJ250A.EXE      12345\n", " lead\r\n" + entry + "\r\n more\r\n",
+      "ARJ250A.EXE  \r\nARJ250A.EXE    123\r\nARJ250A.EXE      12345\n",
+      "ARJ250A.EXE           12-25-97 No size\r\nARJ250A.EXE  1234567890-25-97 Ten digits\r\n", " lead\r\n" + entry + "\r\n more\r\n",
       entry + "\x1a" + entry + "\r\n", std::string(300, 'L') + "\r\n" + entry + "\r\n",
       std::string(kTextReadSize - 1, 'y') + "\r\n" + entry};
   std::mt19937 random(3);

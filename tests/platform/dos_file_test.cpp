@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/dos_path.h"
 #include "platform/environment.h"
 #include "platform/held_directories.h"
+#include "platform/line_ends.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
 
@@ -27,7 +29,9 @@ class DosFileTest : public ::testing::Test {
     SetEnvironment("ZETFL_DRIVE_C", "");
     SetEnvironment("TZ", "");
   }
-  /// The lines read one by one; read many at once, they must be the same.
+  /// The lines read one by one; read many at once, or in blocks of whole
+  /// lines (whose long lines are cut to the kept length here), they must
+  /// be the same.
   std::vector<std::string> ReadAllLines(const std::string& bytes) {
     test::WriteBytes(dir / "text.lst", bytes);
     TextIn in;
@@ -39,6 +43,11 @@ class DosFileTest : public ::testing::Test {
     std::vector<std::string> atOnce;
     for (auto batch = in.NextLines(); !batch.empty(); batch = in.NextLines()) atOnce.insert(atOnce.end(), batch.begin(), batch.end());
     EXPECT_EQ(atOnce, lines);
+    EXPECT_EQ(in.Open("C:\\TEXT.LST"), 0);
+    std::vector<std::string> inBlocks;
+    for (std::string_view block; in.NextLineBlock(block);)
+      EachLine(block, [&](const char* line, std::size_t length) { inBlocks.emplace_back(line, std::min<std::size_t>(length, 255)); });
+    EXPECT_EQ(inBlocks, lines);
     return lines;
   }
   int RunTimeErrorOf(const std::function<void()>& action) {
