@@ -20,10 +20,13 @@ void Trace(const std::string& line) {
 
 void VisitLogonArea(TextOut& screenFile, int area, std::int16_t level, const DropFileCaller& caller) {
   Trace("User =" + std::to_string(caller.UserNumber) + " file area =" + std::to_string(area));
-  ReadAreaAccess(caller.UserNumber, area);
+  // The access byte decides private areas alone: read for them alone, so
+  // that a node holding the access file locked holds up no public area.
+  const bool isPrivate = board.area.IsPrivate();
+  if (isPrivate) ReadAreaAccess(caller.UserNumber, area);
   ShowAnalyzingArea(area);
-  const bool mayEnter = (board.AccessByte & 1) != 0;
-  if (board.area.IsPrivate()) {
+  const bool mayEnter = isPrivate && (board.AccessByte & 1) != 0;
+  if (isPrivate) {
     Trace("    Conf     : Private");
     if (mayEnter) Trace("    Access   : Ok");
   }

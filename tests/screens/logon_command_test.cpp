@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/lock_holder.h"
 #include "support/screen_files.h"
 
 namespace zet::test {
@@ -166,6 +167,24 @@ TEST(LogonCommand, AnUnreadableAccessFileGrantsNothingAndSaysSoOnce) {
   EXPECT_EQ(std::count(log.begin(), log.end(),
                        "  ! C:\\TRIBBS\\MWORK\\USERS.SPF cannot be read (DOS error 5) : no private area granted"),
             1);
+}
+
+// The access byte decides private areas alone and is read for them alone:
+// a node holding the access file locked holds up no public area.
+TEST(LogonCommand, ALockedAccessFileHoldsUpNoPublicArea) {
+  ScreenBoard board;
+  std::string publicOnly = Board(DropFile("2", "20"));
+  publicOnly.erase(publicOnly.find("  private\n"), 10);
+  board.Build(publicOnly);
+  board.Configure(kLogonSection);
+  RunResult result;
+  {
+    LockHolder lock(board.Host("c/TRIBBS/MWORK/USERS.SPF"), "whole");
+    result = board.Run({"LOGON", "ZETFL.CFG"});
+  }
+  ASSERT_EQ(result.code, 0) << result.output;
+  ExpectScreenFile(board.Display("dirs20.bbs"), {"The Night Owl", true, {}, {kUtilities, kGames}});
+  for (const std::string& line : board.RunLog()) EXPECT_EQ(line.find("USERS.SPF"), std::string::npos) << line;
 }
 
 TEST(LogonCommand, ShortDropFileGivesDirsBbsAtLevelZero) {
