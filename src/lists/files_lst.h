@@ -44,8 +44,11 @@ inline ListDate EntryDate(std::string_view line) {
     std::memcpy(&word, line.data() + columns.month - 1, 8);
     constexpr std::uint64_t kFieldHighs = 0x8080008080008080;  // MM, DD and YY, not the dashes
     if ((NotDigitBytes(word) & kFieldHighs) == 0) {
-      std::uint64_t t = word ^ 0x3030303030303030;  // each digit its value
-      auto field = [t](int first) { return static_cast<int>((t >> (8 * first) & 0xFF) * 10 + (t >> (8 * first + 8) & 0xFF)); };
+      // each digit its value, the dashes 0; then each field's first byte
+      // ten times itself plus the next one: all three in one multiply
+      std::uint64_t t = word & 0x0F0F000F0F000F0F;
+      std::uint64_t fields = t * 10 + (t >> 8);
+      auto field = [fields](int first) { return static_cast<int>(fields >> (8 * first) & 0xFF); };
       return {field(0), field(3), field(6), true};
     }
   }
