@@ -38,7 +38,16 @@ bool HasAvx2LineEnds() {
 #endif
 }
 
+bool HasAvx512LineEnds() {
+#if defined(ZET_LINE_ENDS_AVX512)
+  return __builtin_cpu_supports("avx512bw");
+#else
+  return false;
+#endif
+}
+
 void FindLineEnds(const char* p, std::size_t windows, std::uint64_t* bits) {
+  if (HasAvx512LineEnds()) return FindLineEndsAvx512(p, windows, bits);
   if (HasAvx2LineEnds()) return FindLineEndsAvx2(p, windows, bits);
   FindLineEndsPortable(p, windows, bits);
 }

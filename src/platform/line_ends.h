@@ -19,8 +19,12 @@ void FindLineEnds(const char* p, std::size_t windows, std::uint64_t* bits);
 void FindLineEndsPortable(const char* p, std::size_t windows, std::uint64_t* bits);
 /// The same with the processor's 32-byte compares, where it has them.
 void FindLineEndsAvx2(const char* p, std::size_t windows, std::uint64_t* bits);
+/// The same with the processor's 64-byte compares, where it has them.
+void FindLineEndsAvx512(const char* p, std::size_t windows, std::uint64_t* bits);
 /// The processor has the 32-byte compares, and this build their form.
 bool HasAvx2LineEnds();
+/// The processor has the 64-byte compares, and this build their form.
+bool HasAvx512LineEnds();
 
 /// Windows of 64 bytes looked through at once for line ends.
 inline constexpr std::size_t kLineScanWindows = 64;

@@ -16,10 +16,10 @@ std::vector<std::uint64_t> ByteByByte(const std::string& bytes) {
   return bits;
 }
 
-// Both forms of the search, whichever the processor runs, must find every
+// Every form of the search that the processor runs must find every
 // CR and LF and nothing else: bytes near them in value too, and bytes with
 // the high bit set.
-TEST(LineEndsTest, BothFormsFindEveryCrAndLf) {
+TEST(LineEndsTest, EveryFormFindsEveryCrAndLf) {
   std::mt19937 random(7);
   const std::string alphabet = "\r\n\x0c\x0b\x0e\x8d\x8a\xff a0";
   std::string bytes(64 * 40, ' ');
@@ -31,6 +31,10 @@ TEST(LineEndsTest, BothFormsFindEveryCrAndLf) {
   std::vector<std::uint64_t> wide(expected.size());
   FindLineEndsAvx2(bytes.data(), wide.size(), wide.data());
   EXPECT_EQ(wide, expected);
+  if (!HasAvx512LineEnds()) GTEST_SKIP() << "no 64-byte compares here";
+  std::vector<std::uint64_t> wider(expected.size());
+  FindLineEndsAvx512(bytes.data(), wider.size(), wider.data());
+  EXPECT_EQ(wider, expected);
 }
 
 }  // namespace
