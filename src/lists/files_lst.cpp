@@ -177,11 +177,11 @@ class EntryTally {
   // The digit lanes hold the usual sizes of the lines read at once.
   static_assert(kMaxLinesAtOnce <= 7281 && kTextReadSize / (kSizeEnd + 1) <= 7281);
 
-  [[gnu::always_inline]] void operator()(const char* line, std::size_t length) {
-    if (length > 0 && *line == ' ') return;  // a continuation line
+  [[gnu::always_inline]] void operator()(std::string_view line) {
+    if (IsContinuationLine(line)) return;
     ++found_;
-    if (length < kSizeEnd || !usual_.Add(line)) [[unlikely]]
-      other_ += OtherSize(std::string_view(line, length));
+    if (line.size() < kSizeEnd || !usual_.Add(line.data())) [[unlikely]]
+      other_ += OtherSize(line);
   }
   /// A size field of another kind, by the general rule: out of the loop,
   /// whose digit lanes stay in their registers.
@@ -204,7 +204,7 @@ class EntryTally {
 template <ListColumns kColumns>
 void TallyLines(std::span<const std::string_view> lines, std::int64_t& entries, std::int64_t& sizes) {
   EntryTally<kColumns> tally;
-  for (std::string_view line : lines) tally(line.data(), line.size());
+  for (std::string_view line : lines) tally(line);
   tally.AddTo(entries, sizes);
 }
 

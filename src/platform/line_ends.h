@@ -66,18 +66,17 @@ template <class Take>
   return static_cast<std::size_t>(start - text);
 }
 
-/// Hands `take(begin, length)` every line of a text of whole lines, as
-/// NextLineBlock gives it: those that end in it, then what follows the
-/// last line end, which is a line of its own. Lines are handed whole,
-/// however long.
+/// Hands `take` every line of a text of whole lines, as NextLineBlock gives
+/// it: those that end in it, then what follows the last line end, which is
+/// a line of its own. Lines are handed whole, however long.
 template <class Take>
 [[gnu::always_inline]] inline void EachLine(std::string_view text, Take&& take) {
   constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
   std::size_t rest = SplitLines(text.data(), text.size(), kAnyLength, [&](const char* begin, std::size_t length) {
-    take(begin, length);
+    take(std::string_view(begin, length));
     return true;
   });
-  if (rest < text.size()) take(text.data() + rest, text.size() - rest);
+  if (rest < text.size()) take(text.substr(rest));
 }
 
 }  // namespace zet

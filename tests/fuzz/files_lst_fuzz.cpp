@@ -1,6 +1,5 @@
 // A file area's FILES.LST: entries grouped with their continuation lines,
 // and every field of every line read, in the columns of both layouts.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -41,8 +40,8 @@ std::size_t PlainLineCount() {
   if (list.Open("C:\\FILES.LST") != 0) std::abort();
   k = 0;
   for (std::string_view block; list.NextLineBlock(block);)
-    EachLine(block, [&](const char* line, std::size_t length) {
-      if (k == lines.size() || lines[k++] != std::string_view(line, std::min<std::size_t>(length, 255))) std::abort();
+    EachLine(block, [&](std::string_view line) {
+      if (k == lines.size() || lines[k++] != line.substr(0, 255)) std::abort();
     });
   if (k != lines.size()) std::abort();
   return lines.size();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -46,7 +45,7 @@ class DosFileTest : public ::testing::Test {
     EXPECT_EQ(in.Open("C:\\TEXT.LST"), 0);
     std::vector<std::string> inBlocks;
     for (std::string_view block; in.NextLineBlock(block);)
-      EachLine(block, [&](const char* line, std::size_t length) { inBlocks.emplace_back(line, std::min<std::size_t>(length, 255)); });
+      EachLine(block, [&](std::string_view line) { inBlocks.emplace_back(line.substr(0, 255)); });
     EXPECT_EQ(inBlocks, lines);
     return lines;
   }
