@@ -18,7 +18,7 @@ TerminalState terminal;
 namespace {
 
 constexpr std::string_view kClearTerminal = "\x1b[0m\x1b[H\x1b[2J";
-constexpr char kLeaveClean[] = "\x1b[0m\x1b[?25h\x1b[0 q";  // colours reset, the usual cursor shown
+constexpr std::string_view kLeaveClean = "\x1b[0m\x1b[?25h\x1b[0 q";  // colours reset, the usual cursor shown
 
 /// At most about thirty draws a second: a run over a million entries draws
 /// no more often than one over a thousand.
@@ -53,12 +53,12 @@ TerminalSize SizeOfTerminal() {
 
 /// Interrupted system calls go on (SA_RESTART); the sleeps of the program's
 /// waits go on for their remaining time.
-void InstallFrameTimer() {
+void CatchSignal(int signal, void (*handler)(int)) {
   struct sigaction action {};
-  action.sa_handler = FrameTimerFired;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGALRM, &action, nullptr);
+  sigaction(signal, &action, nullptr);
 }
 
 void ArmFrameTimer(suseconds_t microseconds = kFrameMicroseconds) {
@@ -77,14 +77,29 @@ void WriteOut(std::string_view bytes) {
 }
 
 /// Too small a terminal would show the screen wrapped and torn: it gets one
-/// line saying so, and the final screen as lines at the end, as without a
-/// terminal.
-void GiveUpDrawing(TerminalSize size) {
-  terminal.interactive = false;
+/// line saying so, and the final screen as lines at the end unless it grows
+/// back in time. The cursor a draw hid is shown again for these lines.
+void ShowTooSmall(TerminalSize size) {
   terminal.tooSmallColumns = size.columns;
+  terminal.tooSmallRows = size.rows;
+  if (terminal.drawnKnown) WriteOut(kLeaveClean);
+  terminal.drawnKnown = false;
   WriteOut(kClearTerminal);
   WriteOut("Terminal of " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
            ": the 80 x 25 screen is shown at the end\r\n");
+}
+
+/// A new size: the notice follows a terminal too small, and one that holds
+/// the screen is cleared and gets every cell drawn anew.
+void FollowNewSize() {
+  TerminalSize size = SizeOfTerminal();
+  if (!size.HoldsTheScreen()) {
+    if (size.columns != terminal.tooSmallColumns || size.rows != terminal.tooSmallRows) ShowTooSmall(size);
+    return;
+  }
+  terminal.tooSmallColumns = terminal.tooSmallRows = 0;
+  WriteOut(kClearTerminal);
+  terminal.drawnKnown = false;
 }
 
 /// The final screen as lines, cut to a terminal too small to draw on.
@@ -92,20 +107,18 @@ void PrintFinalScreen(const ScreenCells& screen) {
   WriteOut(terminal.tooSmallColumns > 0 ? ScreenAsText(screen, terminal.tooSmallColumns) : ScreenAsText(screen));
 }
 
+/// Nothing is due until the frame timer fires or the size changes: the flag
+/// is cleared before the size is looked at, so a resize signalled meanwhile
+/// makes the next change draw.
 void Draw(const ScreenCells& screen) {
+  frameDue = 0;
   if (resized != 0) {
     resized = 0;
-    TerminalSize size = SizeOfTerminal();
-    if (!size.HoldsTheScreen()) {
-      GiveUpDrawing(size);
-      return;
-    }
-    WriteOut(kClearTerminal);
-    terminal.drawnKnown = false;
+    FollowNewSize();
   }
+  if (!terminal.Drawing()) return;
   WriteOut(AnsiRedraw(terminal.drawn, terminal.drawnKnown, screen));
   terminal.drawnKnown = true;
-  frameDue = 0;
   ArmFrameTimer();
 }
 
@@ -115,17 +128,16 @@ void TerminalStart() {
   terminal.Reset();
   terminal.interactive = ::isatty(STDOUT_FILENO) == 1;
   frameDue = 1;
+  resized = 0;
   if (!terminal.interactive) return;
+  CatchSignal(SIGALRM, FrameTimerFired);
+  // Before the size is read: a resize from then on is seen.
+  CatchSignal(SIGWINCH, TerminalResized);
   if (TerminalSize size = SizeOfTerminal(); !size.HoldsTheScreen()) {
-    GiveUpDrawing(size);
+    ShowTooSmall(size);
+    frameDue = 0;
     return;
   }
-  InstallFrameTimer();
-  struct sigaction action {};
-  action.sa_handler = TerminalResized;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, nullptr);
   WriteOut(kClearTerminal);
 }
 
@@ -140,27 +152,23 @@ void TerminalFlush(const ScreenCells& screen) {
 }
 
 void TerminalFinish(const ScreenCells& screen) {
-  if (!terminal.interactive) {
+  if (terminal.interactive) {
+    Draw(screen);
+    ArmFrameTimer(0);  // off: nothing more to draw
+  }
+  if (!terminal.Drawing()) {
     PrintFinalScreen(screen);
     return;
   }
-  Draw(screen);
-  ArmFrameTimer(0);  // off: nothing more to draw
-  if (!terminal.interactive) {  // became too small while running
-    PrintFinalScreen(screen);
-    return;
-  }
-  WriteOut(std::string_view(kLeaveClean, sizeof kLeaveClean - 1));
+  WriteOut(kLeaveClean);
   // The shell's prompt goes on the line below the final screen.
   WriteOut("\x1b[" + std::to_string(LastShownRow(screen)) + ";1H\r\n");
 }
 
-bool TerminalIsInteractive() { return terminal.interactive; }
-
 void TerminalLeaveCleanInSignal() {
   // Only write(2): nothing else is safe inside a handler.
   if (!terminal.interactive) return;
-  ssize_t ignored = ::write(STDOUT_FILENO, kLeaveClean, sizeof kLeaveClean - 1);
+  ssize_t ignored = ::write(STDOUT_FILENO, kLeaveClean.data(), kLeaveClean.size());
   (void)ignored;
 }
 
