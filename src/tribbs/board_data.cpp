@@ -124,7 +124,7 @@ bool LoadCurrentArea(int n) {
   a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
   a.ListPath = FieldText(r, layout.list);
   a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
-  a.SortType = static_cast<std::uint16_t>(FieldInt16(r.bytes.data(), layout.sortOffset));
+  a.SortType = FieldInt16(r.bytes.data(), layout.sortOffset);
   if (layout.flags.width > 0) a.Flags = FieldText(r, layout.flags);
   else a.Flags = MarkerFlags(r, layout);
   for (int i = 0; i < layout.extraDirs; ++i) {
