@@ -82,6 +82,7 @@ struct Check {
   std::vector<std::string_view> headers;  ///< for the nearest one
   std::vector<std::string> findings;
   std::string boardPath;  ///< the last PATH of [INIT]
+  int boardPathLine = 0;
   bool initSeen = false;
 
   void Report(int line, const std::string& text) {
@@ -184,7 +185,10 @@ void ReadFile(Check& check, TextIn& file) {
     PathKind kind = KindOf(key);
     if (kind != PathKind::None) check.CheckPath(number, key, value, kind);
     if (key == "INDEX") check.CheckIndexDirectory(number, value);
-    if (current->header == kInitHeader && key == "PATH") check.boardPath = UpperCase(value);
+    if (current->header == kInitHeader && key == "PATH") {
+      check.boardPath = UpperCase(value);
+      check.boardPathLine = number;
+    }
   }
 }
 
@@ -206,8 +210,10 @@ void CheckAreaLists(Check& check) {
                           DescribeDosPath(list));
     }
   } catch (const RunExit& exit) {
-    check.Report(0, "the board's data files at PATH " + check.boardPath + " cannot be read (DOS error " +
-                        std::to_string(exit.code) + ")");
+    if (exit.code == dos_error::kInvalidFormat) check.Report(check.boardPathLine, exit.why);
+    else
+      check.Report(0, "the board's data files at PATH " + check.boardPath + " cannot be read (DOS error " +
+                          std::to_string(exit.code) + ")");
   }
 }
 
