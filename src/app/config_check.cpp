@@ -1,10 +1,13 @@
 #include "app/config_check.h"
 
 #include <algorithm>
+#include <climits>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "app/config_value_check.h"
+#include "app/site_files_check.h"
 #include "config/config_reader.h"
 #include "config/init_settings.h"
 #include "frame/run_state.h"
@@ -20,6 +23,7 @@ namespace zet {
 namespace {
 
 inline constexpr std::string_view kInitHeader = "[INIT]";
+inline constexpr std::string_view kHtmlHeader = "[HTMLLIST]";
 
 /// What a key's value names on disk, for the paths to look at.
 enum class PathKind { None, Directory, InputFile, OutputFile, InputFiles };
@@ -77,15 +81,29 @@ struct Section {
   std::span<const std::string_view> keys;
 };
 
+struct Finding {
+  int line = 0;  ///< 0: of the board, after the lines
+  std::string text;
+};
+
+/// One occurrence of a known section, while its lines are read.
+struct Occurrence {
+  const Section* section = nullptr;
+  int line = 0;
+  bool keys = false, area = false;
+};
+
 struct Check {
   std::vector<Section> sections;
   std::vector<std::string_view> headers;  ///< for the nearest one
-  std::vector<std::string> findings;
+  std::vector<Finding> findings;
+  SiteFilesCheck sites;
   std::string boardPath;  ///< the last PATH of [INIT]
+  int boardPathLine = 0;
   bool initSeen = false;
 
   void Report(int line, const std::string& text) {
-    findings.push_back((line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + text);
+    findings.push_back({line, (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + text});
   }
 
   void CheckPath(int line, std::string_view key, const std::string& value, PathKind kind) {
@@ -107,21 +125,6 @@ struct Check {
     Report(line, std::string(key) + ": " + DescribeDosPath(wanted));
   }
 
-  /// The plain files an INDEX directory holds besides the site's own.
-  void CheckIndexDirectory(int line, const std::string& directory) {
-    if (directory.empty() || ResolveExisting(directory).error != 0) return;
-    std::vector<std::string> others;
-    for (const FoundFile& file : FindFiles(directory + "*.*")) {
-      const std::string& name = file.name;
-      bool page = name == "INDEX.HTM" || (name.starts_with("FAREA") && name.ends_with(".HTM"));
-      if (!page) others.push_back(name);
-    }
-    if (others.empty()) return;
-    std::string names;
-    for (const std::string& name : others) names += (names.empty() ? "" : ", ") + name;
-    Report(line, "INDEX " + directory + " holds other files, which HTMLLIST erases: " + names);
-  }
-
   const Section* SectionOf(const std::string& header) const {
     for (const Section& section : sections)
       if (section.header == header) return &section;
@@ -136,56 +139,98 @@ std::string TrimmedField(std::string_view field) {
   return std::string(field);
 }
 
-std::string Value(const std::string& key, std::string_view raw) {
+bool TakenAsWritten(const std::string& key) {
   const ValueRule& rule = config.Values;
-  bool asWritten = std::find(rule.asWritten.begin(), rule.asWritten.end(), key) != rule.asWritten.end();
-  if (asWritten || !rule.normaliseOthers) return std::string(raw);
-  return UpperCase(StripBlanks(raw));
+  return !rule.normaliseOthers || std::find(rule.asWritten.begin(), rule.asWritten.end(), key) != rule.asWritten.end();
+}
+
+std::string Value(const std::string& key, std::string_view raw) {
+  return TakenAsWritten(key) ? std::string(raw) : UpperCase(StripBlanks(raw));
+}
+
+bool Knows(const Section& section, std::string_view key) {
+  return std::find(section.keys.begin(), section.keys.end(), key) != section.keys.end();
+}
+
+// Its keys would act on no area: a list with none, a walk over none.
+void EndOccurrence(Check& check, const Occurrence& occurrence) {
+  if (occurrence.section == nullptr || !Knows(*occurrence.section, "AREA")) return;
+  if (occurrence.keys && !occurrence.area)
+    check.Report(occurrence.line, occurrence.section->header + " has no AREA line: its settings act on no area");
+}
+
+void CheckKeyLine(Check& check, Occurrence& occurrence, int number, const std::string& key, const std::string& value) {
+  const Section& section = *occurrence.section;
+  occurrence.keys = true;
+  occurrence.area = occurrence.area || key == "AREA";
+  // A value read as something else is the line's one mistake: where it
+  // leads follows from it.
+  std::string mistake = ValueMistake({section.header, key, value, TakenAsWritten(key)});
+  if (!mistake.empty()) check.Report(number, mistake);
+  PathKind kind = KindOf(key);
+  if (mistake.empty() && kind != PathKind::None) check.CheckPath(number, key, value, kind);
+  if (section.header == kHtmlHeader) check.sites.Take(number, key, value);
+  if (section.header == kInitHeader && key == "PATH") {
+    check.boardPath = UpperCase(value);
+    check.boardPathLine = number;
+  }
+}
+
+// A header line: the section it opens, none when the commands never read it.
+const Section* TakeHeader(Check& check, int number, const std::string& line, const std::string& squeezed) {
+  std::string header = UpperCase(squeezed);
+  const Section* section = check.SectionOf(header);
+  if (header == kInitHeader && UpperCase(line) != kInitHeader) {
+    check.Report(number, "the [INIT] header is read only written alone, without blanks: \"" + line + "\"");
+    return nullptr;
+  }
+  if (section == nullptr) {
+    std::string_view nearest = Nearest(header, check.headers);
+    check.Report(number, "unknown section " + header + "; did you mean " + std::string(nearest) + "?" +
+                             (header.starts_with(nearest) ? " Nothing may follow its closing bracket." : ""));
+  } else if (header == kInitHeader) {
+    bool again = check.initSeen;
+    check.initSeen = true;
+    if (again) {
+      check.Report(number, "a second [INIT] section is never read");
+      return nullptr;
+    }
+  }
+  return section;
 }
 
 void ReadFile(Check& check, TextIn& file) {
-  const Section* current = nullptr;
-  int number = 0;
-  while (!file.AtEnd()) {
+  Occurrence occurrence;
+  for (int number = 1; !file.AtEnd(); ++number) {
     std::string line = file.ReadLine();
-    ++number;
     std::string squeezed = RemoveChar(line, ' ');
     if (squeezed.empty() || squeezed[0] == ';') continue;
+    if (HoldsUtf8Text(line))
+      check.findings.push_back({number, "line " + std::to_string(number) +
+                                            " holds UTF-8 text; the configuration is read as code page 437 "
+                                            "(iconv -t CP437)"});
     if (squeezed[0] == '[') {
-      std::string header = UpperCase(squeezed);
-      current = check.SectionOf(header);
-      if (header == kInitHeader && UpperCase(line) != kInitHeader) {
-        check.Report(number, "the [INIT] header is read only written alone, without blanks: \"" + line + "\"");
-        current = nullptr;
-      } else if (current == nullptr) {
-        std::string_view nearest = Nearest(header, check.headers);
-        check.Report(number, "unknown section " + header + "; did you mean " + std::string(nearest) + "?" +
-                                 (header.starts_with(nearest) ? " Nothing may follow its closing bracket." : ""));
-      } else if (header == kInitHeader) {
-        if (check.initSeen) check.Report(number, "a second [INIT] section is never read");
-        if (check.initSeen) current = nullptr;
-        check.initSeen = true;
-      }
+      EndOccurrence(check, occurrence);
+      occurrence = {TakeHeader(check, number, line, squeezed), number};
       continue;
     }
+    const Section* section = occurrence.section;
+    if (section == nullptr) continue;  // an unknown section was reported at its header
     std::size_t equals = line.find('=');
-    if (current == nullptr) continue;  // an unknown section was reported at its header
     if (equals == std::string::npos) {
-      check.Report(number, "not a KEY=value line in " + current->header + ": \"" + line + "\"");
+      check.Report(number, "not a KEY=value line in " + section->header + ": \"" + line + "\"");
       continue;
     }
     std::string key = UpperCase(RemoveChar(line.substr(0, equals), ' '));
-    std::string value = Value(key, std::string_view(line).substr(equals + 1));
-    if (std::find(current->keys.begin(), current->keys.end(), key) == current->keys.end()) {
-      check.Report(number, current->header + " has no key " + key + "; did you mean " +
-                               std::string(Nearest(key, current->keys)) + "?");
+    if (!Knows(*section, key)) {
+      check.Report(number, section->header + " has no key " + key + "; did you mean " +
+                               std::string(Nearest(key, section->keys)) + "?");
       continue;
     }
-    PathKind kind = KindOf(key);
-    if (kind != PathKind::None) check.CheckPath(number, key, value, kind);
-    if (key == "INDEX") check.CheckIndexDirectory(number, value);
-    if (current->header == kInitHeader && key == "PATH") check.boardPath = UpperCase(value);
+    CheckKeyLine(check, occurrence, number, key, Value(key, std::string_view(line).substr(equals + 1)));
   }
+  EndOccurrence(check, occurrence);
+  for (SiteFinding& site : check.sites.Findings()) check.Report(site.line, site.text);
 }
 
 /// Each area whose list is missing; the board's own data files, when they
@@ -206,8 +251,10 @@ void CheckAreaLists(Check& check) {
                           DescribeDosPath(list));
     }
   } catch (const RunExit& exit) {
-    check.Report(0, "the board's data files at PATH " + check.boardPath + " cannot be read (DOS error " +
-                        std::to_string(exit.code) + ")");
+    if (exit.code == dos_error::kInvalidFormat) check.Report(check.boardPathLine, exit.why);
+    else
+      check.Report(0, "the board's data files at PATH " + check.boardPath + " cannot be read (DOS error " +
+                          std::to_string(exit.code) + ")");
   }
 }
 
@@ -230,7 +277,11 @@ int CheckConfiguration(const std::string& configFileName) {
   file.Close();
   CheckAreaLists(check);
 
-  for (const std::string& finding : check.findings) WriteStandardOutput(configFileName + ": " + finding + "\n");
+  // In the order of the lines; what the board's records say comes last.
+  std::stable_sort(check.findings.begin(), check.findings.end(), [](const Finding& a, const Finding& b) {
+    return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+  });
+  for (const Finding& finding : check.findings) WriteStandardOutput(configFileName + ": " + finding.text + "\n");
   WriteStandardOutput(configFileName + ": " +
                       (check.findings.empty() ? std::string("no mistakes found")
                                               : std::to_string(check.findings.size()) + " to fix") +

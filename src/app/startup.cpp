@@ -119,6 +119,7 @@ std::string_view ErrorMeaning(int code) {
     case dos_error::kPathNotFound: return "path not found";
     case dos_error::kTooManyOpenFiles: return "too many open files";
     case dos_error::kAccessDenied: return "access denied";
+    case dos_error::kInvalidFormat: return "board data in another layout";
     case dos_error::kReadFault: return "disk read error";
     case dos_error::kWriteFault: return "disk write error";
     case dos_error::kFileNotOpen: return "file not open";
@@ -130,12 +131,12 @@ std::string_view ErrorMeaning(int code) {
 // the configuration line being read, on a cleared screen and in the run log
 // while it is still open, so that an unattended run says why it stopped.
 // Gives back the line for standard error.
-std::string ReportRunTimeError(int code) {
+std::string ReportRunTimeError(int code, const std::string& detail) {
   std::vector<std::string> lines = {"Run-time error " + std::to_string(code) + " (" +
                                     std::string(ErrorMeaning(code)) + ")"};
   std::string why = lines.front();
-  if (lastFileFailure.error == code) {
-    std::string where = DescribeDosPath(lastFileFailure.dosPath);
+  std::string where = lastFileFailure.error == code ? DescribeDosPath(lastFileFailure.dosPath) : detail;
+  if (!where.empty()) {
     lines.push_back(where);
     why += ": " + where;
   }
@@ -213,7 +214,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& w
     StartUp(split.positional);
   } catch (const RunExit& exit) {
     code = exit.code;
-    why = exit.runTimeError ? ReportRunTimeError(code) : exit.why;
+    why = exit.runTimeError ? ReportRunTimeError(code, exit.why) : exit.why;
     if (exit.signal != 0) why = ReportStopSignal(exit.signal);
     AbandonUnfinishedOutputs();
   }

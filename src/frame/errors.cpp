@@ -22,6 +22,9 @@ void WriteExitCodeList() {
   ConsoleWriteLn("  4 : Too Many Open Files : Increase File= in config.sys");
   for (int code = 5; code <= 9; ++code) ConsoleWriteLn("  " + std::to_string(code) + " :");
   ConsoleWriteLn(" 10 : Error while converting string in integer");
+  // The port's own, after the ten of the DOS program: the board's data
+  // files are in the other edition's layout (DOS's "invalid format").
+  ConsoleWriteLn(" 11 : Board data in another layout");
 }
 
 void WriteNumberReport(std::string_view title, std::string_view key, std::string_view value,

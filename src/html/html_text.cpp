@@ -85,13 +85,15 @@ void AppendHtmlText(std::string& out, std::string_view text) {
   }
 }
 
-// The references HtmlText writes hold no code above 128, so the stars can
-// be put in afterwards.
+// The pages declare no character set, so no code-page character may reach
+// them: every code from 128 up is starred (128 itself, a "Ç", would show as
+// another character). The references HtmlText writes are plain ASCII, so
+// the stars can be put in afterwards.
 void AppendDescriptionHtml(std::string& out, std::string_view text) {
   std::size_t start = out.size();
   AppendHtmlText(out, text);
   for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c)
-    if (static_cast<unsigned char>(*c) > 128) *c = '*';
+    if (static_cast<unsigned char>(*c) >= 128) *c = '*';
 }
 
 }  // namespace zet

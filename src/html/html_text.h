@@ -19,7 +19,7 @@ std::string FileUrl(std::string_view hostPath);
 /// "&", "<" and ">" as character references; a NUL (the padding of some
 /// area names) as a blank.
 std::string HtmlText(std::string_view text);
-/// A description line: codes above 128 become "*", then HtmlText.
+/// A description line: codes from 128 up become "*", then HtmlText.
 std::string DescriptionHtml(std::string_view text);
 
 /// The same at the end of `out`, for a page row built in one buffer.

@@ -12,7 +12,8 @@ struct RunExit {
   bool runTimeError = false;
   /// The stop signal that ended the run (the code is 128 + it), or 0.
   int signal = 0;
-  /// Why the run ended, in one line, for standard error.
+  /// Why the run ended, in one line, for standard error; with
+  /// `runTimeError`, what the run-time error line alone cannot say.
   std::string why{};
 };
 
@@ -22,6 +23,8 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
 inline constexpr int kTooManyOpenFiles = 4;
 inline constexpr int kAccessDenied = 5;
+/// DOS's "invalid format": the board's data files are in another layout.
+inline constexpr int kInvalidFormat = 11;
 inline constexpr int kReadFault = 100;
 inline constexpr int kWriteFault = 101;
 inline constexpr int kFileNotOpen = 103;

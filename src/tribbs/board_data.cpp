@@ -8,6 +8,8 @@
 #include "platform/cp437.h"
 #include "platform/clock.h"
 #include "platform/dos_file.h"
+#include "platform/dos_path.h"
+#include "tribbs/other_layout.h"
 
 namespace zet {
 
@@ -55,6 +57,26 @@ void ReadExactly(BinaryIn& file, void* target, std::size_t count) {
 
 const BoardLayout& Layout() { return *board.Layout; }
 
+BoardFileFound FindOnBoard(std::string_view name) {
+  BinaryIn file;
+  SetShareMode(ShareMode::ReadShared);
+  int error = file.Open(BoardFile(name));
+  if (error == dos_error::kFileNotFound || error == dos_error::kPathNotFound) return {};
+  return {true, error == 0 ? file.Size() : -1};
+}
+
+// Before a record is read: what another edition's board holds would be read
+// as areas of garbage and published over the good lists.
+void RefuseOtherLayout() {
+  OtherLayout other = FindOtherLayout(Layout(), FindOnBoard);
+  if (other.layout == nullptr) return;
+  std::string where = DescribeDosPath(board.BbsPath);
+  if (board.BbsPath.empty()) where = "the current directory" + where;  // no PATH line
+  throw RunExit{dos_error::kInvalidFormat, true, 0,
+                where + " holds the " + std::string(other.layout->name) + " data layout: use " +
+                    std::string(other.layout->readBy) + " (" + other.facts + ")"};
+}
+
 std::string_view FieldText(const FileAreaRecord& record, RecordField field) {
   return std::string_view(reinterpret_cast<const char*>(record.bytes.data()) + field.offset, field.width);
 }
@@ -83,6 +105,7 @@ bool CurrentArea::IsOffLine() const { return BitIsSet(Flags, 3); }
 void SetShareMode(ShareMode mode) { board.shareMode = mode; }
 
 void CountBoardFiles() {
+  RefuseOtherLayout();
   const BoardLayout& layout = Layout();
   std::int64_t areaFileSize = 0;
   for (std::string_view name : layout.dataSet) {
@@ -124,7 +147,7 @@ bool LoadCurrentArea(int n) {
   a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
   a.ListPath = FieldText(r, layout.list);
   a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
-  a.SortType = static_cast<std::uint16_t>(FieldInt16(r.bytes.data(), layout.sortOffset));
+  a.SortType = FieldInt16(r.bytes.data(), layout.sortOffset);
   if (layout.flags.width > 0) a.Flags = FieldText(r, layout.flags);
   else a.Flags = MarkerFlags(r, layout);
   for (int i = 0; i < layout.extraDirs; ++i) {

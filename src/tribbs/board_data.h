@@ -24,7 +24,7 @@ struct CurrentArea {
   std::string ListPath;  ///< 81 characters as stored
   std::int16_t Level = 0;
   std::string Flags;     ///< the 10 flag bytes, for BitIsSet
-  std::uint16_t SortType = 0;
+  std::int16_t SortType = 0;  ///< signed as stored: FFFFh is -1
   std::array<std::string, 10> ExtraDir;  ///< blanks and NULs removed; empty = no slot
 
   bool IsPrivate() const;

@@ -24,6 +24,8 @@ struct AreaRecordLayout {
 };
 
 struct BoardLayout {
+  std::string_view name{};    ///< "current", "older": how an operator tells them
+  std::string_view readBy{};  ///< the program made for it
   AreaRecordLayout area{};
   int systemRecordSize = 0, systemLevelOffset = 0;
   std::string_view areaFile{}, accessFile{}, systemFile{};
@@ -34,6 +36,8 @@ struct BoardLayout {
 inline constexpr std::string_view kFullDataSet[] = {"MWORK\\MCONF.DAT", "MWORK\\FAREA.DAT",
                                                     "MWORK\\USERS.DAT", "MWORK\\NETWORK.DAT"};
 inline constexpr BoardLayout kFullBoardLayout{
+    .name = "current",
+    .readBy = "zetfl",
     .area = {.size = 4096,
              .name = {0, 41},
              .path = {41, 81},
@@ -56,6 +60,8 @@ inline constexpr BoardLayout kFullBoardLayout{
 inline constexpr std::string_view kOlderDataSet[] = {"MWORK\\MCONF.DAT", "MWORK\\FAREA.DAT",
                                                      "MWORK\\USERS.DAT"};
 inline constexpr BoardLayout kOlderBoardLayout{
+    .name = "older",
+    .readBy = "zetfile",
     .area = {.size = 1280,
              .name = {6, 41},
              .path = {47, 81},
@@ -70,5 +76,8 @@ inline constexpr BoardLayout kOlderBoardLayout{
     .systemFile = "SYSDAT1.DAT",
     .dataSet = kOlderDataSet,
 };
+
+/// Every layout a board may be in, for telling a board of another edition.
+inline constexpr const BoardLayout* kBoardLayouts[] = {&kFullBoardLayout, &kOlderBoardLayout};
 
 }  // namespace zet

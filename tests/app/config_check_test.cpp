@@ -43,13 +43,69 @@ class ConfigCheckTest : public ::testing::Test {
   test::TempDir dir_;
 };
 
-TEST_F(ConfigCheckTest, TheSampleConfigurationIsClean) {
+// Also once ALL has run: the site's pages and icons in its INDEX directory
+// are its own, not files HTMLLIST would erase.
+TEST_F(ConfigCheckTest, TheSampleConfigurationIsCleanBeforeAndAfterANight) {
   fs::copy_file(fs::path(ZET_SOURCE_DIR) / "samples/ZETFL.CFG", dir_ / "work/ZETFL.CFG");
   std::vector<std::string> before = Tree();
   test::RunResult r = Check({"--check"});
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.output, "ZETFL.CFG: no mistakes found\n");
   EXPECT_EQ(Tree(), before) << "nothing written";
+  test::RunResult night = Check({"ALL"});
+  ASSERT_EQ(night.code, 0) << night.output;
+  ASSERT_TRUE(fs::exists(dir_ / "c/WWW/back.gif"));
+  r = Check({"--check"});
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output, "ZETFL.CFG: no mistakes found\n");
+}
+
+// Each line below is read by the commands as something other than what it
+// says; the lines beside them, alike but right, are not reported.
+TEST_F(ConfigCheckTest, ValuesReadAsSomethingElseAreReportedWithTheirLine) {
+  test::WriteBytes(dir_ / "work/MY.CFG",
+                   "[INIT]\r\n"                             // 1
+                   "BBS=Caf\xC3\xA9 du Nord\r\n"             // 2 saved as UTF-8
+                   "PATH=C:\\TRIBBS\\ ; main\r\n"           // 3
+                   "PATH=C:\\TRIBBS\\\r\n"                  // 4
+                   "[MKLIST]\r\n"                           // 5
+                   "LISTFILE=C:\\LISTS\\ALL.TXT\r\n"        // 6
+                   "MAXDESC=1O\r\n"                         // 7
+                   "MAXDESC=*\r\n"                          // 8
+                   "AREA=1 ; uploads\r\n"                   // 9
+                   "AREA=5-*\r\n"                           // 10
+                   "[LASTUP]\r\n"                           // 11
+                   "LISTFILE=C:\\LISTS\\NEU\x84.TXT\r\n"     // 12 code page 437
+                   "DATE=seven\r\n"                         // 13
+                   "DATE=14\r\n"                            // 14
+                   "AREA=*\r\n"                             // 15
+                   "[SCREEN]\r\n"                           // 16
+                   "SECLEVEL=TEN\r\n"                       // 17
+                   "SECLEVEL=ALL\r\n"                       // 18
+                   "[EXECCMD]\r\n"                          // 19
+                   "EXECFCMD=unzip -tq %FILE%\r\n"          // 20
+                   "EXECFCMD=ZIP,unzip -tq %FILE%\r\n"      // 21
+                   "AREA=*\r\n"                             // 22
+                   "[FILELST]\r\n"                          // 23
+                   "SORTLST=Y\r\n"                          // 24
+                   "[FILELST]\r\n"                          // 25
+                   "; only a comment\r\n");                 // 26
+  test::RunResult r = Check({"--check", "MY.CFG"});
+  EXPECT_EQ(r.code, 1);
+  const std::string comment = ": a \";\" after a value is part of it; a comment needs a line of its own";
+  EXPECT_EQ(test::SplitLines(r.output, "\n"),
+            (std::vector<std::string>{
+                "MY.CFG: line 2 holds UTF-8 text; the configuration is read as code page 437 (iconv -t CP437)",
+                "MY.CFG: line 3: PATH = C:\\TRIBBS\\;MAIN" + comment,
+                "MY.CFG: line 7: MAXDESC = 1O is not a number of lines, or *",
+                "MY.CFG: line 9: AREA = 1;UPLOADS" + comment,
+                "MY.CFG: line 13: DATE = SEVEN is not a number of days",
+                "MY.CFG: line 17: SECLEVEL = TEN is not a security level, or ALL",
+                "MY.CFG: line 20: EXECFCMD = unzip -tq %FILE% has no \",\", so no file matches it: write the "
+                "extension, \",\" and the command (ZIP,unzip -tq %FILE%)",
+                "MY.CFG: line 23: [FILELST] has no AREA line: its settings act on no area",
+                "MY.CFG: 8 to fix",
+            }));
 }
 
 TEST_F(ConfigCheckTest, EachMistakeIsReportedWithItsLineAndNothingIsWritten) {
@@ -81,13 +137,14 @@ TEST_F(ConfigCheckTest, EachMistakeIsReportedWithItsLineAndNothingIsWritten) {
                 "MY.CFG: line 6: [LASTUP] has no key DAYS; did you mean DATE?",
                 "MY.CFG: line 9: [SCREEN] has no key LEVEL; did you mean SECLEVEL?",
                 "MY.CFG: line 10: unknown section [HTMLIST]; did you mean [HTMLLIST]?",
+                "MY.CFG: line 11: [HTMLLIST] has no AREA line: its settings act on no area",
                 "MY.CFG: line 12: INDEX C:\\WWW\\ holds other files, which HTMLLIST erases: NOTES.TXT",
                 "MY.CFG: line 13: HEADER: D:\\TOP.HTM: drive D: is not mapped: set ZETFL_DRIVE_D",
                 "MY.CFG: line 14: unknown section [MKLIST];THEMASTERLIST; did you mean [MKLIST]? Nothing may follow "
                 "its closing bracket.",
                 "MY.CFG: area 2 (DOS Utilities): list C:\\FILES\\UTILS\\FILES.LST -> " + Host("FILES/UTILS/FILES.LST") +
                     " (no such file)",
-                "MY.CFG: 8 to fix",
+                "MY.CFG: 9 to fix",
             }));
   EXPECT_EQ(Tree(), before) << "nothing written: no run log, no lock, no list";
 }

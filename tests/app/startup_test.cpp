@@ -66,7 +66,8 @@ TEST_F(StartupTest, ErrorsListsTheExitCodesWithoutConfigurationOrLog) {
                                       "  2 : Error while opening file for read", "  3 : File Not Found",
                                       "  4 : Too Many Open Files : Increase File= in config.sys",
                                       "  5 :", "  6 :", "  7 :", "  8 :", "  9 :",
-                                      " 10 : Error while converting string in integer"}));
+                                      " 10 : Error while converting string in integer",
+                                      " 11 : Board data in another layout"}));
   EXPECT_FALSE(LogExists());
 }
 

@@ -82,8 +82,8 @@ inline std::string Escaped(std::string_view text) {
 }
 
 /// A description line of the page: padded to 45 characters as the board's
-/// list holds it, every non-ASCII character (all above 128 in CP437 here)
-/// starred, markup escaped.
+/// list holds it, every non-ASCII character (128 and up in CP437) starred,
+/// markup escaped.
 inline std::string PageDescription(std::string_view utf8) {
   std::string plain;
   for (std::size_t i = 0; i < utf8.size(); ++i) {

@@ -29,9 +29,9 @@ TEST(PageText, MarkupCharactersBecomeReferences) {
   EXPECT_EQ(HtmlText("Tom & Jerry <b>"), "Tom &amp; Jerry &lt;b&gt;");
   EXPECT_EQ(HtmlText(std::string("AREA\0\0", 6)), "AREA  ");
   EXPECT_EQ(DescriptionHtml("a<b> & c"), "a&lt;b&gt; &amp; c");
-  // Codes above 128 are starred; 128 itself is not above it.
+  // Every code-page character is starred, 128 ("Ç") too.
   EXPECT_EQ(DescriptionHtml("╔═ Box ═╗"_cp), "** Box **");
-  EXPECT_EQ(DescriptionHtml("\x80\x81"), "\x80*");
+  EXPECT_EQ(DescriptionHtml("\x80\x81\xFF\x7F"), "***\x7F");
 }
 
 struct IconCase {

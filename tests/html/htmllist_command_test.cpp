@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 std::vector<SiteArea> TestSite() {
   SiteArea util{"Utilities & <Tools>", "C:\\FILES\\UTIL", {"C:\\FILES\\EMPTY\\", "C:\\FILES\\UTIL2\\"}};
   util.entries = {
-      {"ARJ250A.EXE", 229376, "12-05-97", "ARJ 2.50a <new> & improved ╔═╗", {"Second line", "Third line"},
+      {"ARJ250A.EXE", 229376, "12-05-97", "ARJ 2.50a <new> & improved ╔═╗ Ç", {"Second line", "Third line"},
        Where::Path, "arc.gif"},
       {"README.TXT", 1024, "01-02-03", "Read me first", {}, Where::Path, "txt.gif"},
       {"EXTRA.ZIP", 5000, "06-30-98", "Only in an extra directory", {"of the area"}, Where::Extra, "arc.gif"},

@@ -32,7 +32,7 @@ const char* kThreeAreas =
     "area Public CD\n path C:\\CD\\  \n list C:\\CD\\FILES.LST\n cdrom\n level 5\n sort 2\n"
     "area Private offline\n path C:\\PRIV\\\n list NONE\n private\n offline\n level 100\n"
     " access 2\n extra C:\\X1\\\n nul-pad path\n"
-    "area Third\n path C:\\THIRD\\\n list C:\\THIRD\\FILES.LST\n";
+    "area Third\n path C:\\THIRD\\\n list C:\\THIRD\\FILES.LST\n sort 65535\n";
 
 TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
   Build(kThreeAreas);
@@ -56,6 +56,8 @@ TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
   EXPECT_EQ(board.area.Path.size(), 81u);  // NUL padding is no double blank
   EXPECT_EQ(board.area.ExtraDir[0], "C:\\X1\\");
   EXPECT_EQ(board.area.ExtraDir[1], "");
+  ASSERT_TRUE(LoadCurrentArea(3));
+  EXPECT_EQ(board.area.SortType, -1) << "a signed 16-bit number";
 }
 
 // The area file stays open from one area's read to the next: what the board
