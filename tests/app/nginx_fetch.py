@@ -59,7 +59,8 @@ for attempt in range(3):
     if server:
         break
 else:
-    sys.exit("nginx did not start: " + open(prefix + "/error.log").read())
+    log = os.path.join(prefix, "error.log")
+    sys.exit("nginx did not start: " + (open(log).read() if os.path.exists(log) else nginx + " is not installed?"))
 
 try:
     for path in paths:
