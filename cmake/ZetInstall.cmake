@@ -1,6 +1,7 @@
 # Installed layout: the programs in bin/, the archiver front-ends in
-# lib/zetfl/frontends/ (found from the installed zetfl), the man pages and
-# the sample board in share/. A Debian package is made from the same rules.
+# lib/zetfl/frontends/ (found from the installed zetfl), the man pages, the
+# sample board and zetboard's description format in share/. A Debian
+# package is made from the same rules.
 include(GNUInstallDirs)
 
 set(ZET_INSTALLED_PROGRAMS zetfl zetcmd screenview zetboard)
@@ -32,6 +33,9 @@ endforeach()
 add_custom_target(man_pages ALL DEPENDS ${ZET_MAN_OUTPUTS})
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zetfl/samples)
+# The description format zetboard(1) refers to.
+install(FILES ${CMAKE_SOURCE_DIR}/tools/boardfixture/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zetfl
+        RENAME zetboard.md)
 
 set(CPACK_PACKAGE_NAME zetfl)
 set(CPACK_PACKAGE_VERSION 10.25)

@@ -10,6 +10,7 @@ SplitWords SplitPortOptions(const std::vector<std::string>& words) {
     else if (word == "--version") split.options.version = true;
     else if (word == "--dry-run") split.options.dryRun = true;
     else if (word == "--check") split.options.check = true;
+    else if (word == "--served-dirs") split.options.servedDirs = true;
     else split.options.unknown.push_back(word);
   }
   return split;

@@ -11,6 +11,7 @@ struct PortOptions {
   bool version = false;
   bool dryRun = false;  ///< FILELST reports what it would do and changes nothing
   bool check = false;   ///< the configuration checked, nothing run or written
+  bool servedDirs = false;  ///< the web server's locations for the file links
   std::vector<std::string> unknown;  ///< "--" words this program does not know
 };
 

@@ -7,6 +7,7 @@
 #include "app/end_of_run.h"
 #include "app/port_options.h"
 #include "app/product_description.h"
+#include "app/served_dirs.h"
 #include "app/usage.h"
 #include "config/config_reader.h"
 #include "config/init_settings.h"
@@ -177,9 +178,10 @@ std::optional<int> ServePortOptions(const SplitWords& split) {
     WriteStandardOutput(std::string(run.Product.name) + " " + std::string(run.Product.version) + "\n");
     return 0;
   }
-  if (options.check) {
+  if (options.check || options.servedDirs) {
     std::string name = split.positional.empty() ? std::string() : UpperCase(split.positional.front());
-    return CheckConfiguration(name.empty() ? std::string(kDefaultConfigFile) : name);
+    if (name.empty()) name = std::string(kDefaultConfigFile);
+    return options.check ? CheckConfiguration(name) : PrintServedDirectories(name);
   }
   return std::nullopt;
 }

@@ -44,10 +44,13 @@ std::string HelpText(const std::string& name) {
  - ERRORS   The list of exit codes
  - MAKEDIZ  Writes this program's own FILE_ID.DIZ
 )";
-  return text + PortNotes("zetfl");
+  return text + PortNotes("zetfl", R"( --served-dirs [CONFIGFILE]
+            The nginx locations that serve the files the [HTMLLIST] links
+            point to, and nothing else of the board; writes nothing
+)");
 }
 
-std::string PortNotes(std::string_view manPage) {
+std::string PortNotes(std::string_view manPage, std::string_view editionOptions) {
   std::string text = R"(
 Options of this port, never taken for an option word:
  --help     This text
@@ -58,7 +61,9 @@ Options of this port, never taken for an option word:
             area lists; writes nothing
  --dry-run  With FILELST: every action it would take is logged, marked as
             not done, and nothing on the board changes
-
+)";
+  text += editionOptions;
+  text += R"(
 On Linux every path is a DOS path. Each drive letter is a host directory
 named by ZETFL_DRIVE_<letter>: with ZETFL_DRIVE_C=/srv/bbs/c the path
 C:\TRIBBS\MWORK\FAREA.DAT is /srv/bbs/c/TRIBBS/MWORK/FAREA.DAT. A drive that

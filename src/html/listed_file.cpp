@@ -22,18 +22,22 @@ std::string_view WithoutDrive(std::string_view location) {
   return location;
 }
 
-// The file as the host spells it, so that a web server on a case-sensitive
-// file system serves the link; a board whose host names are lower case gets
-// the links it always had. Without PATH2FIL the link is a file:// URL a
-// browser on this host opens.
+// Without PATH2FIL the link is a file:// URL a browser on this host opens.
 std::string FileLink(const AreaFile& file) {
   const ListSettings& s = listMaker.settings;
   if (s.Path2Fil.empty()) return FileUrl(file.hostPath);
-  std::string link = ToUrlPath(s.Path2Fil);
-  return link += ToUrlSlashes(WithoutDrive(file.spelling));
+  return LinkUnderPath2Fil(s.Path2Fil, file.spelling);
 }
 
 }  // namespace
+
+// The file as the host spells it, so that a web server on a case-sensitive
+// file system serves the link; a board whose host names are lower case gets
+// the links it always had.
+std::string LinkUnderPath2Fil(std::string_view path2fil, std::string_view spelling) {
+  std::string link = ToUrlPath(path2fil);
+  return link += ToUrlSlashes(WithoutDrive(spelling));
+}
 
 std::optional<AreaFile> FindListedFile(const AreaFiles& files, std::string_view name) {
   // Only a plain 8.3 name can be a file of the area: a wildcard or a path in

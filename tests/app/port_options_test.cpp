@@ -13,10 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PortOptions, DoubleDashWordsLeaveTheOthersInOrder) {
-  SplitWords split = SplitPortOptions({"MKLIST", "--version", "MY.CFG", "--help", "Y", "--frob", "-h"});
+  SplitWords split = SplitPortOptions({"MKLIST", "--version", "MY.CFG", "--help", "Y", "--frob", "-h", "--served-dirs"});
   EXPECT_EQ(split.positional, (std::vector<std::string>{"MKLIST", "MY.CFG", "Y", "-h"}));
   EXPECT_TRUE(split.options.help);
   EXPECT_TRUE(split.options.version);
+  EXPECT_TRUE(split.options.servedDirs);
   EXPECT_EQ(split.options.unknown, std::vector<std::string>{"--frob"});
 }
 
@@ -33,7 +34,7 @@ TEST_F(PortOptionRun, HelpNeedsNoConfigurationAndTellsTheDrivesAndTheLog) {
     EXPECT_EQ(r.errors, "");
     EXPECT_TRUE(r.output.starts_with("Zet FL V10.25\n")) << r.output;
     for (const char* told : {"Usage   : zetfl option path\\configfile\n", "Example : zetfl ALL MYFL.CFG\n",
-                             "ZETFL_DRIVE_C=/srv/bbs/c", "ZETERROR.LOG", "--version"})
+                             "ZETFL_DRIVE_C=/srv/bbs/c", "ZETERROR.LOG", "--version", "--served-dirs [CONFIGFILE]"})
       EXPECT_NE(r.output.find(told), std::string::npos) << told;
   }
   EXPECT_TRUE(fs::is_empty(dir_.path())) << "no run log, no work file";

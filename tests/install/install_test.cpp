@@ -42,6 +42,8 @@ TEST_F(Installed, ProgramsFrontEndsManPagesAndSamplesGoWhereTheyBelong) {
     EXPECT_TRUE(IsExecutableFile(Prefix(std::string("lib/zetfl/frontends/") + frontEnd).string())) << frontEnd;
   EXPECT_EQ(ReadBytes(Prefix("share/zetfl/samples/ZETFL.CFG")), ReadBytes(fs::path(ZET_SOURCE_DIR) / "samples/ZETFL.CFG"));
   EXPECT_TRUE(fs::exists(Prefix("share/zetfl/samples/board/board.txt")));
+  EXPECT_EQ(ReadBytes(Prefix("share/doc/zetfl/zetboard.md")), ReadBytes(fs::path(ZET_SOURCE_DIR) / "tools/boardfixture/README.md"))
+      << "the description format zetboard(1) names";
   EXPECT_FALSE(fs::exists(Prefix("bin/frontends"))) << "front-ends belong under lib/";
   for (const char* page : {"man1/zetfl.1", "man1/zetfile.1", "man1/zetcmd.1", "man1/screenview.1", "man1/zetboard.1", "man5/zetfl.cfg.5"})
     EXPECT_TRUE(fs::exists(Prefix(std::string("share/man/") + page))) << page;
@@ -71,6 +73,38 @@ TEST_F(Installed, MasterListPackedThroughALinkToTheInstalledProgram) {
             ReadBytes(root / "c/LISTS/ALLFILES.TXT"));
   test::Ran listing = test::RunCaptured("arj", {"l", (root / "c/LISTS/ALLARJ.ARJ").string()});
   EXPECT_NE(listing.output.find("ALLARJ.TXT"), std::string::npos) << listing.output;
+}
+
+// The crontab line of zetfl(1), run as cron runs it: by /bin/sh with cron's
+// own PATH and nothing else of the environment, the installed prefix in
+// place of /usr/local and a copy of the sample board in place of /srv/bbs.
+TEST_F(Installed, TheManPagesCrontabLineRunsWithCronsPath) {
+  fs::path source(ZET_SOURCE_DIR);
+  std::string page = ReadBytes(source / "docs/zetfl.1.scd");
+  const std::string schedule = "\n15 4 * * * ";
+  std::size_t at = page.find(schedule);
+  ASSERT_NE(at, std::string::npos) << "the crontab line";
+  at += schedule.size();
+  std::string command = page.substr(at, page.find('\n', at) - at);
+
+  test::TempDir bbs;
+  fixture::BuildBoard(ReadBytes(source / "samples/board/board.txt"), {{'C', bbs / "c"}});
+  for (const char* directory : {"work", "c/LISTS", "c/WWW", "c/TRIBBS/DISPLAY"}) fs::create_directories(bbs / directory);
+  fs::copy_file(source / "samples/ZETFL.CFG", bbs / "work/ZETFL.CFG");
+  for (const char* name : {"WELCOME.TXT", "ALLFILES.DIZ", "COMMENT.TXT"})
+    fs::copy_file(source / "samples" / name, bbs / "c/LISTS" / name);
+  for (const fs::directory_entry& icon : fs::directory_iterator(source / "samples/html"))
+    fs::copy_file(icon.path(), bbs / "work" / icon.path().filename());
+  for (auto [from, to] : {std::pair<std::string, std::string>{"/usr/local", prefix_->path().string()},
+                          {"/srv/bbs", bbs.path().string()}})
+    for (std::size_t p; (p = command.find(from)) != std::string::npos;) command.replace(p, from.size(), to);
+
+  test::Ran cron = test::RunCaptured("/usr/bin/env", {"-i", "PATH=/usr/bin:/bin", "SHELL=/bin/sh",
+                                                       "HOME=" + bbs.path().string(), "/bin/sh", "-c", command});
+  EXPECT_EQ(cron.end.exitCode, 0) << command << "\n" << cron.output;
+  EXPECT_EQ(cron.output, "") << "a clean night mails nothing";
+  EXPECT_TRUE(fs::exists(bbs / "c/LISTS/ALLFILES.ZIP"));
+  EXPECT_NE(ReadBytes(bbs / "work/ZETERROR.LOG").find("Successfull"), std::string::npos);
 }
 
 }  // namespace

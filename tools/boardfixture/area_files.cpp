@@ -5,6 +5,7 @@
 #include "boardfixture/board_writer.h"
 #include "boardfixture/generated_area.h"
 #include "boardfixture/list_lines.h"
+#include "boardfixture/real_archive.h"
 
 namespace zet::fixture {
 namespace {
@@ -23,7 +24,7 @@ class AreaWriter {
       if (const auto* file = std::get_if<ListedFile>(&line)) AddEntry(list, *file);
       else AddLine(list, std::get<RawLine>(line).text);
     }
-    for (std::int64_t k = 0; k < area_.generatedEntries; ++k) AddEntry(list, GeneratedEntry(number_, k));
+    for (std::int64_t k = 0; k < area_.generatedEntries; ++k) AddEntry(list, GeneratedEntry(number_, k), false);
     if (listHost) {
       tree_.WriteFile(*listHost, list, area_.line);
       summary_.listBytes += static_cast<std::int64_t>(list.size());
@@ -43,19 +44,38 @@ class AreaWriter {
 
   void AddLine(std::string& list, const std::string& text) const { list += text + area_.lineEnd; }
 
-  void AddEntry(std::string& list, const ListedFile& file) {
+  /// `described`: a file line of the description, not a generated entry,
+  /// which stays a placeholder whatever the board's archives are.
+  void AddEntry(std::string& list, const ListedFile& file, bool described = true) {
     AddLine(list, EntryText(board_.columns, file.name, file.size, ListDateText(file.date), file.description));
     for (const std::string& text : file.continuation) AddLine(list, ContinuationText(board_.columns, text));
     ++summary_.entries;
-    if (file.onDisk && area_.makeFiles) MakeListedFile(file);
+    if (file.onDisk && area_.makeFiles) MakeListedFile(file, described);
   }
 
-  void MakeListedFile(const ListedFile& file) {
+  void MakeListedFile(const ListedFile& file, bool described) {
     const std::string& dir = file.dir.empty() ? area_.path : file.dir;
     auto host = tree_.Map(JoinDos(dir, file.name));
     if (!host) Fail(file.line, file.name + " has no directory on a mapped drive (give a path or a dir line, or mark it \"missing\")");
-    tree_.MakeFile(*host, file.diskSize.value_or(file.size), file.diskDate.value_or(file.date), file.line);
+    std::int64_t size = file.diskSize.value_or(file.size);
+    Date date = file.diskDate.value_or(file.date);
+    FileBytes bytes = described ? Content(file.name, size, date, file.diz, file.line) : FileBytes{{}, size, {}};
+    tree_.MakeFile(*host, bytes, date, file.line);
     ++summary_.filesOnDisk;
+  }
+
+  /// A real archive where the board asks for one, else zeros of the size.
+  FileBytes Content(std::string_view name, std::int64_t size, const Date& date, const DizLines& diz, int line) const {
+    std::optional<ArchiveKind> kind = ArchiveKindOf(name);
+    if (!diz.lines.empty() && !board_.realArchives) Fail(diz.line, "diz lines need \"archives real\"");
+    if (!diz.lines.empty() && !kind) Fail(diz.line, "only a ZIP or ARJ archive holds a FILE_ID.DIZ");
+    if (!board_.realArchives || !kind) return {{}, size, {}};
+    std::optional<std::string> text;
+    if (!diz.lines.empty()) {
+      text.emplace();
+      for (const std::string& line : diz.lines) *text += line + "\r\n";
+    }
+    return RealArchive(*kind, name.substr(name.find_last_of("\\/") + 1), size, date, text, line);
   }
 
   /// Where the FILES.LST goes; none for an area without one.
@@ -78,7 +98,7 @@ class AreaWriter {
     bool fullPath = stray.name.find(':') != std::string::npos;
     auto host = tree_.Map(fullPath ? stray.name : JoinDos(area_.path, stray.name), true);
     if (!host) Fail(stray.line, "the stray file lies on no mapped drive");
-    tree_.MakeFile(*host, stray.size, stray.date, stray.line);
+    tree_.MakeFile(*host, Content(stray.name, stray.size, stray.date, stray.diz, stray.line), stray.date, stray.line);
     ++summary_.filesOnDisk;
   }
 

@@ -16,6 +16,13 @@ namespace zet::fixture {
 
 enum class Layout { Current, Older };
 
+/// The FILE_ID.DIZ lines a real archive holds (CP437), and the first line
+/// of the description that gave them.
+struct DizLines {
+  int line = 0;
+  std::vector<std::string> lines;
+};
+
 /// One file entry of a FILES.LST and, unless missing, its file on disk.
 struct ListedFile {
   int line = 0;
@@ -28,6 +35,7 @@ struct ListedFile {
   std::optional<std::int64_t> diskSize;  ///< the host file differs from the entry
   std::optional<Date> diskDate;
   std::string dir;  ///< DOS directory of the host file; empty = the area's Path
+  DizLines diz;
 };
 
 /// A line written exactly as given.
@@ -43,6 +51,7 @@ struct StrayFile {
   std::string name;  ///< bare name (in the area's Path) or a full DOS path
   std::int64_t size = 0;
   Date date;
+  DizLines diz;
 };
 
 /// Fields written with NUL padding instead of blanks.
@@ -83,6 +92,7 @@ struct Board {
   int bbsLine = 0;
   std::int16_t systemLevel = 0;
   bool lowerCase = false;
+  bool realArchives = false;  ///< ZIP and ARJ files on disk are real archives
   std::optional<int> users;
   std::set<std::string> omitted;  ///< upper-case file names left out
   std::int64_t fareaTail = 0;

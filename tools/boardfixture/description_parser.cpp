@@ -137,6 +137,7 @@ class Parser {
     else if (Is("bbs")) { board_.bbsPath = Text(Required(), 255); board_.bbsLine = line_->number; }
     else if (Is("system-level")) board_.systemLevel = static_cast<std::int16_t>(Number(Required(), -32768, 32767));
     else if (Is("host-case")) SetHostCase();
+    else if (Is("archives")) SetArchives();
     else if (Is("users")) board_.users = static_cast<int>(Number(Required(), 0, 65535));
     else if (Is("omit")) Omit();
     else if (Is("farea-tail")) board_.fareaTail = Number(Required(), 0, 1 << 20);
@@ -166,6 +167,12 @@ class Parser {
     board_.lowerCase = value == "lower";
   }
 
+  void SetArchives() {
+    std::string_view value = Required();
+    if (value != "real" && value != "sparse") Fail("archives is \"real\" or \"sparse\"");
+    board_.realArchives = value == "real";
+  }
+
   void Omit() {
     auto current = {"FAREA.DAT", "USERS.SPF", "SYSDAT1.DAT", "MCONF.DAT", "USERS.DAT", "NETWORK.DAT"};
     auto older = {"FAREA.DAT", "SYSDAT1.DAT", "MCONF.DAT", "USERS.DAT"};
@@ -192,6 +199,7 @@ class Parser {
     area.name = Text(line_->value, kNameWidth);
     board_.areas.push_back(std::move(area));
     block_ = Block::Area;
+    lastWasStray_ = false;
   }
 
   void Generate() {
@@ -235,7 +243,7 @@ class Parser {
     for (std::string_view k : {"path", "list", "extra", "level", "sort", "private", "cdrom", "offline",
                                "flags", "private-marker", "cdrom-marker", "nul-pad", "access",
                                "list-missing", "line-end", "file", "|", "raw", "stray", "missing",
-                               "disk", "dir"})
+                               "disk", "dir", "diz"})
       if (word == k) return true;
     return false;
   }
@@ -321,8 +329,18 @@ class Parser {
     else if (Is("missing")) { NoValue(); LastFile(area).onDisk = false; }
     else if (Is("disk")) SetDiskFacts(LastFile(area));
     else if (Is("dir")) LastFile(area).dir = Text(Required(), kPathWidth);
+    else if (Is("diz")) AddDizLine(area);
     else return false;
     return true;
+  }
+
+  // A diz line belongs to the file or stray line just above it.
+  void AddDizLine(Area& area) {
+    DizLines* diz = nullptr;
+    if (lastWasStray_ && !area.strays.empty()) diz = &area.strays.back().diz;
+    else diz = &LastFile(area).diz;
+    if (diz->lines.empty()) diz->line = line_->number;
+    diz->lines.push_back(ToCp437(line_->verbatim, line_->number));
   }
 
   ListedFile& LastFile(Area& area) {
@@ -343,6 +361,7 @@ class Parser {
     file.date = DateValue(date);
     file.description = ToCp437(description, line_->number);
     area.lines.push_back(std::move(file));
+    lastWasStray_ = false;
   }
 
   void SetDiskFacts(ListedFile& file) {
@@ -366,12 +385,14 @@ class Parser {
     auto [size, date] = SplitWord(value);
     if (name.empty() || date.empty()) Fail("a stray line reads \"stray NAME SIZE DATE\"");
     area.strays.push_back({line_->number, ToCp437(name, line_->number), Number(size, 0, kMaxFileSize),
-                           DateValue(date)});
+                           DateValue(date), {}});
+    lastWasStray_ = true;
   }
 
   Board board_;
   Block block_ = Block::None;
   bool started_ = false;
+  bool lastWasStray_ = false;  ///< a diz line goes to the last stray, not the last file
   const Line* line_ = nullptr;
 };
 

@@ -86,10 +86,16 @@ void HostTree::WriteFile(const fs::path& file, std::string_view bytes, int line)
   Remember(file);
 }
 
-void HostTree::MakeFile(const fs::path& file, std::int64_t size, const Date& date, int line) {
-  WriteFile(file, {}, line);
+void HostTree::MakeFile(const fs::path& file, const FileBytes& bytes, const Date& date, int line) {
+  WriteFile(file, bytes.head, line);
   std::error_code ec;
-  fs::resize_file(file, static_cast<std::uintmax_t>(size), ec);
+  fs::resize_file(file, bytes.head.size() + static_cast<std::uintmax_t>(bytes.zeros), ec);
+  if (!ec && !bytes.tail.empty()) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out.write(bytes.tail.data(), static_cast<std::streamsize>(bytes.tail.size()));
+    out.close();
+    if (!out) HostFailure(line, file, "write");
+  }
   if (!ec) fs::last_write_time(file, ModificationTime(date), ec);
   if (ec) HostFailure(line, file, "size and date");
 }

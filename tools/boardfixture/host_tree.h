@@ -15,6 +15,14 @@
 
 namespace zet::fixture {
 
+/// A file's bytes: `head`, then `zeros` zero bytes, left as a hole, then
+/// `tail`.
+struct FileBytes {
+  std::string head;
+  std::int64_t zeros = 0;
+  std::string tail;
+};
+
 class HostTree {
  public:
   HostTree(DriveRoots drives, bool lowerCase);
@@ -31,8 +39,8 @@ class HostTree {
   /// Writes a whole file, replacing one that is there.
   void WriteFile(const std::filesystem::path& file, std::string_view bytes, int line);
 
-  /// A file of that size (sparse) whose modification date is that day.
-  void MakeFile(const std::filesystem::path& file, std::int64_t size, const Date& date, int line);
+  /// A file of those bytes whose modification date is that day.
+  void MakeFile(const std::filesystem::path& file, const FileBytes& bytes, const Date& date, int line);
 
  private:
   struct Listing {
