@@ -16,8 +16,6 @@ FileFailure lastFileFailure;
 
 namespace {
 
-/// Measured when the write failed: the run's own work files are removed
-/// before the report, which would show the room they took as free.
 std::int64_t FreeBytesBeside(const std::string& hostPath) {
   struct statvfs facts {};
   if (::statvfs(HostParent(hostPath).c_str(), &facts) != 0) return -1;
@@ -26,11 +24,17 @@ std::int64_t FreeBytesBeside(const std::string& hostPath) {
 
 std::string WhatTheHostSaid(const FileFailure& failure) {
   if (failure.host.error != ENOSPC) return std::strerror(failure.host.error);
-  if (failure.freeBytes < 0) return "disk full";
-  return "disk full: " + std::to_string(failure.freeBytes) + " bytes free on its file system";
+  if (failure.host.freeBytes < 0) return "disk full";
+  return "disk full: " + std::to_string(failure.host.freeBytes) + " bytes free on its file system";
 }
 
 }  // namespace
+
+HostRefusal RefusalNow(std::string hostPath) {
+  HostRefusal refusal{std::move(hostPath), errno};
+  if (refusal.error == ENOSPC) refusal.freeBytes = FreeBytesBeside(refusal.path);
+  return refusal;
+}
 
 int NoteFileResult(std::string_view dosPath, int error, const HostRefusal& host) {
   if (error == 0) {
@@ -38,7 +42,6 @@ int NoteFileResult(std::string_view dosPath, int error, const HostRefusal& host)
     return error;
   }
   lastFileFailure = {std::string(dosPath), error, host};
-  if (host.error == ENOSPC) lastFileFailure.freeBytes = FreeBytesBeside(host.path);
   return error;
 }
 

@@ -12,13 +12,16 @@ namespace zet {
 struct HostRefusal {
   std::string path;
   int error = 0;
+  std::int64_t freeBytes = -1;  ///< for a full disk: the room left on it then
 };
+/// The refusal of errno now, for a full disk with the room left beside the
+/// file, measured before the run gives up its work files and frees theirs.
+HostRefusal RefusalNow(std::string hostPath);
 
 struct FileFailure {
   std::string dosPath;
   int error = 0;  ///< DOS or I/O error number; 0 once a later open succeeded
   HostRefusal host;  ///< empty when the failure is a path that leads nowhere
-  std::int64_t freeBytes = -1;  ///< for a full disk: the room left on it then
   void Reset() { *this = FileFailure{}; }
 };
 extern FileFailure lastFileFailure;

@@ -185,7 +185,7 @@ int OutputTarget::CreateWhole(const std::string& hostPath) {
     UniqueFd fd(services.files->createWork(work));
     if (!fd.IsOpen() && errno == EEXIST && tries < kWorkNameTries) continue;
     if (!fd.IsOpen()) {
-      refusal_ = {hostPath, errno};
+      refusal_ = RefusalNow(hostPath);
       return DosErrorOf(refusal_.error, dos_error::kPathNotFound);
     }
     UpdateListing(dir, before, {}, HostBaseName(work));
@@ -232,7 +232,7 @@ bool OutputTarget::Commit() {
 }
 
 bool OutputTarget::Refused() {
-  refusal_ = {final_, errno};
+  refusal_ = RefusalNow(final_);
   Abandon();
   return false;
 }
@@ -271,7 +271,8 @@ bool PublishSet::Publish() {
   // One barrier for every file written: each one's writeback began as it
   // was closed.
   for (const std::string& dir : dirs_)
-    if (!files.syncFileSystem(dir)) return Fail(dir, errno);
+    if (!files.syncFileSystem(dir)) return Fail(RefusalNow(dir));
+  std::vector<std::string> kept = KeepReplacedFiles();
   std::vector<std::int64_t> before;
   for (const std::string& dir : dirs_) before.push_back(ModifiedNs(dir));
   // Back to back, nothing else between two renames: a reader, or a kill,
@@ -280,12 +281,13 @@ bool PublishSet::Publish() {
   for (std::size_t i = 0; i < members_.size(); ++i) {
     const Member& m = members_[i];
     if (files.replace(PathOf(m, m.work), PathOf(m, m.final))) continue;
-    int error = errno;
-    std::string failed = PathOf(m, m.final);
+    HostRefusal refusal = RefusalNow(PathOf(m, m.final));
     members_.erase(members_.begin(), members_.begin() + static_cast<std::ptrdiff_t>(i));
-    return Fail(failed, error);
+    for (const std::string& path : kept) RemoveHostFile(path);
+    return Fail(std::move(refusal));
   }
   for (const std::string& dir : dirs_) files.syncDirectory(dir);
+  for (const std::string& path : kept) RemoveHostFile(path);
   for (const Member& m : members_) {
     const std::string& dir = dirs_[m.dir];
     UpdateListing(dir, before[m.dir], m.work, m.final);
@@ -295,8 +297,21 @@ bool PublishSet::Publish() {
   return true;
 }
 
-bool PublishSet::Fail(std::string hostPath, int hostError) {
-  refusal_ = {std::move(hostPath), hostError};
+// A rename over a file that has no other name frees the old file's blocks
+// there and then, most of what the rename costs: with a second name (a work
+// name) kept until the last rename, the renames only drop a name each, and
+// the old files are freed after them.
+std::vector<std::string> PublishSet::KeepReplacedFiles() const {
+  std::vector<std::string> kept;
+  for (const Member& m : members_) {
+    std::string second = PathOf(m, WorkName(m.final));
+    if (::link(PathOf(m, m.final).c_str(), second.c_str()) == 0) kept.push_back(std::move(second));
+  }
+  return kept;
+}
+
+bool PublishSet::Fail(HostRefusal refusal) {
+  refusal_ = std::move(refusal);
   Abandon();
   return false;
 }

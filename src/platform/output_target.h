@@ -108,7 +108,9 @@ class PublishSet {
     std::string final;
   };
   std::string PathOf(const Member& member, const std::string& name) const;
-  bool Fail(std::string hostPath, int hostError);
+  /// A second name for every file the set replaces; those made.
+  std::vector<std::string> KeepReplacedFiles() const;
+  bool Fail(HostRefusal refusal);
   void Forget();
 
   std::vector<std::string> dirs_;
