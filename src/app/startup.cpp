@@ -135,11 +135,15 @@ std::string ReportRunTimeError(int code) {
                                     std::string(ErrorMeaning(code)) + ")"};
   std::string why = lines.front();
   if (lastFileFailure.error == code) {
-    std::string where = DescribeDosPath(lastFileFailure.dosPath);
+    std::string where = DescribeFileFailure(lastFileFailure);
     lines.push_back(where);
     why += ": " + where;
   }
-  if (config.ConfigFile.IsOpen())
+  // At a section's end the line last read is the next section's header:
+  // the failure belongs to the section that ended.
+  if (!config.EndingSection.empty())
+    lines.push_back("at the end of the config file section : " + config.EndingSection);
+  else if (config.ConfigFile.IsOpen())
     lines.push_back("while reading the config file line : " +
                     (config.ConfigKey.empty() ? config.ConfigValue : config.ConfigKey + " = " + config.ConfigValue));
   SelectFullScreen();
