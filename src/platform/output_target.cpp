@@ -29,13 +29,11 @@ constexpr std::string_view kWorkMark = ".zetfl-";
 /// Work names tried when the one drawn exists already (planted there).
 constexpr int kWorkNameTries = 8;
 
-/// Sixteen hex digits nobody can guess ahead.
-std::string RandomTag() {
-  unsigned long long bits = 0;
+/// A work name's tag: 64 bits nobody can guess ahead, never 0.
+std::uint64_t RandomTag() {
+  std::uint64_t bits = 0;
   if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) bits ^= ::getpid();
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", bits);
-  return text;
+  return bits | 1;
 }
 
 // A work file is ".STEM.zetfl-PID-TAG.EXT", the extension kept for programs
@@ -44,12 +42,14 @@ std::string RandomTag() {
 // nobody holds that lock and no process of that id runs (the writer may be
 // between its create and its lock, or in another pid namespace). The tag is
 // random, so that nobody can put a file or a link at the name first.
-std::string WorkName(std::string_view finalName) {
+std::string WorkName(std::string_view finalName, std::uint64_t tag) {
   std::size_t dot = finalName.rfind('.');
   if (dot == 0 || dot == std::string_view::npos) dot = finalName.size();
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(tag));
   std::string name(1, '.');
   name.append(finalName.substr(0, dot)).append(kWorkMark).append(std::to_string(::getpid()));
-  return name.append("-").append(RandomTag()).append(finalName.substr(dot));
+  return name.append("-").append(hex).append(finalName.substr(dot));
 }
 
 bool IsLeftover(const std::string& dir, std::string_view name) {
@@ -112,7 +112,7 @@ bool PutInPlace(const std::string& work, const std::string& final) {
   std::string dir = HostParent(final);
   std::int64_t before = ModifiedNs(dir);
   if (!services.files->replace(work, final)) return false;
-  UpdateListing(dir, before, HostBaseName(work), HostBaseName(final));
+  UpdateListing(dir, before, {}, HostBaseName(final));
   return true;
 }
 
@@ -121,7 +121,7 @@ bool PutInPlace(const std::string& work, const std::string& final) {
 std::string WorkPathBeside(const std::string& hostPath) {
   std::string dir = HostParent(hostPath);
   CleanLeftovers(dir);
-  return JoinHost(dir, WorkName(HostBaseName(hostPath)));
+  return JoinHost(dir, WorkName(HostBaseName(hostPath), RandomTag()));
 }
 
 bool PublishWorkFile(const std::string& workPath, const std::string& hostPath) {
@@ -180,7 +180,8 @@ int OutputTarget::CreateWhole(const std::string& hostPath) {
   std::string dir = HostParent(hostPath);
   CleanLeftovers(dir);
   for (int tries = 1;; ++tries) {
-    std::string work = JoinHost(dir, WorkName(HostBaseName(hostPath)));
+    std::uint64_t tag = RandomTag();
+    std::string work = JoinHost(dir, WorkName(HostBaseName(hostPath), tag));
     std::int64_t before = ModifiedNs(dir);
     UniqueFd fd(services.files->createWork(work));
     if (!fd.IsOpen() && errno == EEXIST && tries < kWorkNameTries) continue;
@@ -188,11 +189,14 @@ int OutputTarget::CreateWhole(const std::string& hostPath) {
       refusal_ = RefusalNow(hostPath);
       return DosErrorOf(refusal_.error, dos_error::kPathNotFound);
     }
-    UpdateListing(dir, before, {}, HostBaseName(work));
+    // Work names are no DOS names: a kept listing need not hold them, and a
+    // site's thousand pages waiting under theirs cost it no room.
+    UpdateListing(dir, before, {}, {});
     ::flock(fd.Get(), LOCK_EX);
     if (old.keepMode) ::fchmod(fd.Get(), old.mode);
     fd_ = std::move(fd);
     work_ = std::move(work);
+    workTag_ = tag;
     final_ = hostPath;
     publishState.unfinished.push_back(this);
     return 0;
@@ -224,7 +228,7 @@ bool OutputTarget::Commit() {
   else if (!files.syncFile(fd_.Get())) return Refused();
   errno = fd_.Close();
   if (errno != 0) return Refused();
-  if (set_ != nullptr) set_->Add(work_, final_);
+  if (set_ != nullptr) set_->Add(final_, workTag_);
   else if (PutInPlace(work_, final_)) files.syncDirectory(HostParent(final_));
   else return Refused();
   Finished();
@@ -253,17 +257,19 @@ PublishSet::~PublishSet() {
   if (!Empty()) Abandon();
 }
 
-void PublishSet::Add(const std::string& workPath, const std::string& finalPath) {
+void PublishSet::Add(const std::string& finalPath, std::uint64_t workTag) {
   if (members_.empty()) publishState.pending.push_back(this);
   std::string dir = HostParent(finalPath);
   auto found = std::ranges::find(dirs_, dir);
   if (found == dirs_.end()) found = dirs_.insert(dirs_.end(), std::move(dir));
-  members_.push_back({static_cast<std::uint32_t>(found - dirs_.begin()), std::string(HostBaseName(workPath)),
-                      std::string(HostBaseName(finalPath))});
+  members_.push_back({std::string(HostBaseName(finalPath)), workTag, 0,
+                      static_cast<std::uint32_t>(found - dirs_.begin())});
 }
 
-std::string PublishSet::PathOf(const Member& member, const std::string& name) const {
-  return JoinHost(dirs_[member.dir], name);
+std::string PublishSet::FinalPath(const Member& member) const { return JoinHost(dirs_[member.dir], member.final); }
+
+std::string PublishSet::WorkPath(const Member& member, std::uint64_t tag) const {
+  return JoinHost(dirs_[member.dir], WorkName(member.final, tag));
 }
 
 bool PublishSet::Publish() {
@@ -272,7 +278,7 @@ bool PublishSet::Publish() {
   // was closed.
   for (const std::string& dir : dirs_)
     if (!files.syncFileSystem(dir)) return Fail(RefusalNow(dir));
-  std::vector<std::string> kept = KeepReplacedFiles();
+  KeepReplacedFiles();
   std::vector<std::int64_t> before;
   for (const std::string& dir : dirs_) before.push_back(ModifiedNs(dir));
   // Back to back, nothing else between two renames: a reader, or a kill,
@@ -280,19 +286,19 @@ bool PublishSet::Publish() {
   // and never upon an index newer than a page it names.
   for (std::size_t i = 0; i < members_.size(); ++i) {
     const Member& m = members_[i];
-    if (files.replace(PathOf(m, m.work), PathOf(m, m.final))) continue;
-    HostRefusal refusal = RefusalNow(PathOf(m, m.final));
+    if (files.replace(WorkPath(m, m.tag), FinalPath(m))) continue;
+    HostRefusal refusal = RefusalNow(FinalPath(m));
+    DropReplacedFiles();
     members_.erase(members_.begin(), members_.begin() + static_cast<std::ptrdiff_t>(i));
-    for (const std::string& path : kept) RemoveHostFile(path);
     return Fail(std::move(refusal));
   }
   for (const std::string& dir : dirs_) files.syncDirectory(dir);
-  for (const std::string& path : kept) RemoveHostFile(path);
   for (const Member& m : members_) {
     const std::string& dir = dirs_[m.dir];
-    UpdateListing(dir, before[m.dir], m.work, m.final);
+    UpdateListing(dir, before[m.dir], {}, m.final);
     before[m.dir] = ModifiedNs(dir);
   }
+  DropReplacedFiles();
   Forget();
   return true;
 }
@@ -301,13 +307,18 @@ bool PublishSet::Publish() {
 // there and then, most of what the rename costs: with a second name (a work
 // name) kept until the last rename, the renames only drop a name each, and
 // the old files are freed after them.
-std::vector<std::string> PublishSet::KeepReplacedFiles() const {
-  std::vector<std::string> kept;
-  for (const Member& m : members_) {
-    std::string second = PathOf(m, WorkName(m.final));
-    if (::link(PathOf(m, m.final).c_str(), second.c_str()) == 0) kept.push_back(std::move(second));
+void PublishSet::KeepReplacedFiles() {
+  for (Member& m : members_) {
+    std::uint64_t tag = RandomTag();
+    if (::link(FinalPath(m).c_str(), WorkPath(m, tag).c_str()) == 0) m.keptTag = tag;
   }
-  return kept;
+}
+
+void PublishSet::DropReplacedFiles() {
+  for (Member& m : members_) {
+    if (m.keptTag != 0) RemoveHostFile(WorkPath(m, m.keptTag));
+    m.keptTag = 0;
+  }
 }
 
 bool PublishSet::Fail(HostRefusal refusal) {
@@ -317,7 +328,7 @@ bool PublishSet::Fail(HostRefusal refusal) {
 }
 
 void PublishSet::Abandon() {
-  for (const Member& m : members_) RemoveHostFile(PathOf(m, m.work));
+  for (const Member& m : members_) RemoveHostFile(WorkPath(m, m.tag));
   Forget();
 }
 

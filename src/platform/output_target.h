@@ -11,6 +11,7 @@
 // device or a named pipe there (not a link to one) is written in place, as
 // an operator who names /dev/null or a pipe of his own means it.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,7 @@ class OutputTarget {
 
   UniqueFd fd_;
   std::string work_;   ///< host path of the work file, empty in place
+  std::uint64_t workTag_ = 0;  ///< the random part of its name
   std::string final_;  ///< host path of the file's name
   PublishSet* set_ = nullptr;
   HostRefusal refusal_;
@@ -91,8 +93,6 @@ class PublishSet {
   PublishSet(const PublishSet&) = delete;
   PublishSet& operator=(const PublishSet&) = delete;
 
-  /// A closed work file, to be renamed over `finalPath`.
-  void Add(const std::string& workPath, const std::string& finalPath);
   bool Empty() const { return members_.empty(); }
   /// Every member synced and put in place; false when the host refused
   /// (Refusal() says what), the members not yet in place then removed.
@@ -102,19 +102,27 @@ class PublishSet {
   const HostRefusal& Refusal() const { return refusal_; }
 
  private:
+  friend class OutputTarget;
+  /// A site's set holds a member per page, thousands of them: each keeps
+  /// its final name and the tags its work names are formed from, no more.
   struct Member {
-    std::uint32_t dir;   ///< in dirs_
-    std::string work;    ///< host names in that directory
-    std::string final;
+    std::string final;           ///< host name in its directory
+    std::uint64_t tag = 0;       ///< of its work file
+    std::uint64_t keptTag = 0;   ///< of the second name of the file it replaces; 0: none
+    std::uint32_t dir = 0;       ///< in dirs_
   };
-  std::string PathOf(const Member& member, const std::string& name) const;
-  /// A second name for every file the set replaces; those made.
-  std::vector<std::string> KeepReplacedFiles() const;
+  /// A closed work file, named with `workTag`, to be renamed over `finalPath`.
+  void Add(const std::string& finalPath, std::uint64_t workTag);
+  std::string FinalPath(const Member& member) const;
+  std::string WorkPath(const Member& member, std::uint64_t tag) const;
+  /// A second name for every file the set replaces, and those names dropped.
+  void KeepReplacedFiles();
+  void DropReplacedFiles();
   bool Fail(HostRefusal refusal);
   void Forget();
 
   std::vector<std::string> dirs_;
-  std::vector<Member> members_;
+  std::deque<Member> members_;
   HostRefusal refusal_;
 };
 
