@@ -163,7 +163,7 @@ void ReadLinks(Links& links, std::string_view header) {
 std::string WhyUnread(const RunExit& exit) {
   if (!exit.why.empty()) return exit.why;
   std::string why = "DOS error " + std::to_string(exit.code);
-  if (lastFileFailure.error == exit.code) why += ": " + DescribeDosPath(lastFileFailure.dosPath);
+  if (lastFileFailure.error == exit.code) why += ": " + DescribeFileFailure(lastFileFailure);
   return why;
 }
 

@@ -136,12 +136,16 @@ std::string ReportRunTimeError(int code, const std::string& detail) {
   std::vector<std::string> lines = {"Run-time error " + std::to_string(code) + " (" +
                                     std::string(ErrorMeaning(code)) + ")"};
   std::string why = lines.front();
-  std::string where = lastFileFailure.error == code ? DescribeDosPath(lastFileFailure.dosPath) : detail;
+  std::string where = lastFileFailure.error == code ? DescribeFileFailure(lastFileFailure) : detail;
   if (!where.empty()) {
     lines.push_back(where);
     why += ": " + where;
   }
-  if (config.ConfigFile.IsOpen())
+  // At a section's end the line last read is the next section's header:
+  // the failure belongs to the section that ended.
+  if (!config.EndingSection.empty())
+    lines.push_back("at the end of the config file section : " + config.EndingSection);
+  else if (config.ConfigFile.IsOpen())
     lines.push_back("while reading the config file line : " +
                     (config.ConfigKey.empty() ? config.ConfigValue : config.ConfigKey + " = " + config.ConfigValue));
   SelectFullScreen();

@@ -17,6 +17,7 @@ void ConfigReaderState::Reset() {
   ConfigLine.clear();
   ConfigKey.clear();
   ConfigValue.clear();
+  EndingSection.clear();
 }
 
 void OpenConfigFile() {
@@ -91,7 +92,9 @@ void ReadSections(std::string_view header, const SectionHooks& hooks) {
       ReadConfigLine();
       Run(hooks.onLine);
     }
+    config.EndingSection = header;
     Run(hooks.endSection);
+    config.EndingSection.clear();
   }
   CloseConfigFile();
 }

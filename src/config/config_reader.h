@@ -25,6 +25,8 @@ inline constexpr ValueRule kCompactValueRule{{}, false};
 struct ConfigReaderState {
   TextIn ConfigFile;
   std::string ConfigLine, ConfigKey, ConfigValue;
+  /// The header of the section whose end is being acted on, else empty.
+  std::string EndingSection;
   ValueRule Values = kFullValueRule;  ///< the edition's
   void Reset();
 };

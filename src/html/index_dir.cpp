@@ -12,10 +12,19 @@
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
+#include "platform/dos_path.h"
+#include "platform/file_failure.h"
+#include "platform/run_exit.h"
 
 namespace zet {
 
-SiteCleaning siteCleaning;
+SiteState site;
+
+void SiteState::ResetCleaning() {
+  directory.clear();
+  old.clear();
+  written.clear();
+}
 
 namespace {
 
@@ -46,26 +55,31 @@ std::string CopyNamed(std::string_view name, std::string_view targetName) {
 
 void CleanIndexDir(std::string_view directory) {
   LogLine(" ■ Cleanup start"_cp);
-  siteCleaning.Reset();
+  site.ResetCleaning();
   std::string holds = WhatIndexDirHolds(directory);
   if (!holds.empty()) {
     LogLine("  ! " + std::string(directory) + " holds " + holds + " : not cleaned");
     return;
   }
-  siteCleaning.directory = std::string(directory);
+  site.directory = std::string(directory);
   for (const FoundFile& found : FindFiles(std::string(directory) + "*.*"))
-    siteCleaning.old.push_back(std::string(directory) + found.name);
+    site.old.push_back(std::string(directory) + found.name);
   for (const std::string& name : HiddenFiles(directory))
-    if (IsAreaPageName(name)) siteCleaning.old.push_back(std::string(directory) + name);
+    if (IsAreaPageName(name)) site.old.push_back(std::string(directory) + name);
 }
 
 void KeepInIndexDir(std::string_view dosPath) {
-  if (!siteCleaning.directory.empty()) siteCleaning.written.insert(DosUpper(dosPath));
+  if (!site.directory.empty()) site.written.insert(DosUpper(dosPath));
 }
 
 void FinishIndexDir() {
-  for (const std::string& path : siteCleaning.old) {
-    if (siteCleaning.written.contains(DosUpper(path))) continue;
+  site.open = false;
+  if (!site.files.Publish()) {
+    const HostRefusal& refusal = site.files.Refusal();
+    TransferFailed(HostToDos(refusal.path), dos_error::kWriteFault, refusal);
+  }
+  for (const std::string& path : site.old) {
+    if (site.written.contains(DosUpper(path))) continue;
     BinaryIn file;
     if (file.Open(path) != 0) {
       LogLine("    - " + path + " Not Found ?? getting crazy");
@@ -74,7 +88,7 @@ void FinishIndexDir() {
     file.Close();
     CheckDos(EraseFile(path));
   }
-  siteCleaning.Reset();
+  site.ResetCleaning();
 }
 
 std::string CopyToIndexDir(std::string_view name) { return CopyNamed(name, name); }
@@ -89,7 +103,7 @@ void CopyFile(std::string_view source, std::string_view target) {
   // FILE2ADD before any INDEX names its own source as target).
   if (in.Open(source) != 0 || SameFile(source, target)) return;
   BinaryOut out;
-  if (out.Create(target, Publish::Whole) != 0) return;
+  if ((site.open ? out.Create(target, site.files) : out.Create(target, Publish::Whole)) != 0) return;
   KeepInIndexDir(target);
   char block[kCopyBlock];
   for (;;) {

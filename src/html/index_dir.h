@@ -6,17 +6,25 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/output_target.h"
+
 namespace zet {
 
-/// The files an INDEX directory held when its site was begun: erased once
-/// the new site is written, so that readers always find a whole site.
-struct SiteCleaning {
+/// The site being written. Its files (the index page, the area pages, the
+/// images and extra files copied into it) wait under work names until the
+/// index page is complete, then go into place together, the index last, so
+/// that a failed or killed run leaves the previous site as it was. The files
+/// the INDEX directory held when the site was begun go after them, but for
+/// those written again.
+struct SiteState {
+  PublishSet files;
+  bool open = false;  ///< from the index page's create to its end
   std::string directory;  ///< as INDEX named it; empty when nothing is to go
   std::vector<std::string> old;  ///< DOS paths of its files then
   std::unordered_set<std::string> written;  ///< upper-case DOS paths this run wrote
-  void Reset() { *this = SiteCleaning{}; }
+  void ResetCleaning();
 };
-extern SiteCleaning siteCleaning;
+extern SiteState site;
 
 /// Marks the directory's plain files (a prefix ending in "\") to be erased
 /// once its new site is written: the files DOS searches see, and the area
@@ -24,15 +32,18 @@ extern SiteCleaning siteCleaning;
 void CleanIndexDir(std::string_view directory);
 /// A file the new site holds: it stays.
 void KeepInIndexDir(std::string_view dosPath);
-/// The site is written: the marked files it did not write are erased.
+/// The index page is complete: the site goes into place, then the marked
+/// files it did not write are erased. A failure ends the run with the
+/// run-time error convention, the previous site left whole.
 void FinishIndexDir();
 /// Copies the file to the INDEX directory + its name; returns the name, or
 /// an empty text (logged with the configuration line) when it is missing.
 std::string CopyToIndexDir(std::string_view name);
 /// As CopyToIndexDir, the copy named as the pages reference it (lower case).
 std::string CopyImageToIndexDir(std::string_view name);
-/// Byte copy; does nothing when the source cannot be opened, the target
-/// cannot be created or both name the same file.
+/// Byte copy, published with the site while one is being written; does
+/// nothing when the source cannot be opened, the target cannot be created
+/// or both name the same file.
 void CopyFile(std::string_view source, std::string_view target);
 
 }  // namespace zet

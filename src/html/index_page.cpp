@@ -46,7 +46,8 @@ void OpenIndexPage() {
   LogLine(std::string(" ■ Making Index : "_cp) + name);
   listMaker.ListOpened = true;
   listMaker.head.Close();
-  if (listMaker.head.Create(name, Publish::Whole) != 0) ListCreationFailed(name);
+  if (listMaker.head.Create(name, site.files) != 0) ListCreationFailed(name);
+  site.open = true;
   KeepInIndexDir(name);
   CountBoardFiles();
   listMaker.totals = {};
@@ -81,7 +82,7 @@ void ListAreaHtml(std::string_view listPath) {
   std::string pageName = DosDirectoryPart(listMaker.settings.ListFile) + listMaker.PageName;
   LogLine("    Html File     : " + pageName);
   TextOut page;
-  CheckDos(page.Create(pageName, Publish::Whole));
+  CheckDos(page.Create(pageName, site.files));
   KeepInIndexDir(pageName);
   WriteAreaPageHead(page);
   FileTally tally;

@@ -108,7 +108,13 @@ BinaryOut::~BinaryOut() = default;
 int BinaryOut::Create(std::string_view dosPath, Publish mode) {
   Close();
   impl_->dosPath = dosPath;
-  return NoteFileResult(dosPath, services.files->create(impl_->target, dosPath, mode));
+  return NoteFileResult(dosPath, services.files->create(impl_->target, dosPath, mode), impl_->target.Refusal());
+}
+
+int BinaryOut::Create(std::string_view dosPath, PublishSet& set) {
+  int error = Create(dosPath, Publish::Whole);
+  impl_->target.JoinSet(set);
+  return error;
 }
 
 bool BinaryOut::IsOpen() const { return impl_->target.IsOpen(); }
@@ -117,14 +123,14 @@ std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
   StopIfSignalled();
   if (!services.files->write(impl_->target.Fd(), buffer, count)) {
-    impl_->target.Abandon();
-    TransferFailed(impl_->dosPath, dos_error::kWriteFault);
+    impl_->target.Refused();
+    TransferFailed(impl_->dosPath, dos_error::kWriteFault, impl_->target.Refusal());
   }
   return count;
 }
 
 void BinaryOut::Close() {
-  if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault);
+  if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault, impl_->target.Refusal());
 }
 
 }  // namespace zet

@@ -30,6 +30,9 @@ struct FoundFile {
 /// without Close() (an error, a signal), the old file stays as it was.
 enum class Publish { InPlace, Whole };
 
+/// Whole outputs published together (output_target.h).
+class PublishSet;
+
 /// Text file read line by line. A line is at most 255 characters, the rest of
 /// a longer line is skipped; CR LF, CR and LF each end a line; Ctrl-Z ends
 /// the file. Reading a file that is not open ends the run with I/O error
@@ -104,6 +107,9 @@ class TextOut {
   /// Creates (replacing) the file; 0 or a DOS error number. A file another
   /// process holds write-locked is left alone (5), as for every open.
   int Create(std::string_view dosPath, Publish mode = Publish::InPlace);
+  /// Creates the file whole, as a member of `set`: Close() leaves it under
+  /// its work name, and the set puts it in place with the others.
+  int Create(std::string_view dosPath, PublishSet& set);
   /// Opens an existing file for writing at its end; 0 or a DOS error number.
   int Append(std::string_view dosPath);
   bool IsOpen() const;
@@ -163,6 +169,8 @@ class BinaryOut {
   BinaryOut& operator=(const BinaryOut&) = delete;
 
   int Create(std::string_view dosPath, Publish mode = Publish::InPlace);
+  /// As TextOut's, a member of `set`.
+  int Create(std::string_view dosPath, PublishSet& set);
   bool IsOpen() const;
   /// Writes all bytes and returns their count; a failed write (a full disk)
   /// ends the run with I/O error 101.

@@ -30,7 +30,9 @@ OpenedFile CreateDosFile(std::string_view dosPath) {
   std::string dir = HostParent(host.path);
   std::int64_t before = ModifiedNs(dir);
   OpenedFile file = OpenForCreate(host.path);
-  if (file.error == 0) UpdateListing(dir, before, {}, HostBaseName(host.path));
+  if (file.error != 0) return file;
+  UpdateListing(dir, before, {}, HostBaseName(host.path));
+  file.hostPath = std::move(host.path);
   return file;
 }
 

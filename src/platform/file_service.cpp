@@ -5,9 +5,10 @@
 
 namespace zet {
 
-const FileService kHostFiles = {HostOpenDos,      HostCreateOutput, WriteAll,      HostStatDos,
-                                HostFindDos,      HostFindNamesDos, HostEraseDos,  HostRenameDos,
-                                LockedByAnotherWriter};
+const FileService kHostFiles = {HostOpenDos,        HostCreateOutput,   WriteAll,          HostStatDos,
+                                HostFindDos,        HostFindNamesDos,   HostEraseDos,      HostRenameDos,
+                                LockedByAnotherWriter, HostCreateWork,  HostSyncFile,      HostStartWriteback,
+                                HostSyncFileSystem, HostSyncDirectory,  HostReplace};
 
 PlatformServices services;
 

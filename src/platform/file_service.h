@@ -1,9 +1,11 @@
 #pragma once
 // The DOS file service: every open, create, write, search, erase and rename
-// of a DOS path goes through the one installed table, as an operating-system
-// layer of methods. The host's table is installed by default; a test puts in
-// its own (a full disk, a denied open, another process's lock) and calls the
-// host's for everything else.
+// of a DOS path, and every step of publishing a file (its work file, its
+// syncs, its rename into place), goes through the one installed table, as an
+// operating-system layer of methods. The host's table is installed by
+// default; a test puts in its own (a full disk, a denied open, another
+// process's lock, a sync that never happens) and calls the host's for
+// everything else.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,6 +32,22 @@ struct FileService {
   int (*rename)(std::string_view fromDos, std::string_view toDos);
   /// The lock probe: another process holds a write lock over the open file.
   bool (*lockedByAnother)(int fd, const std::string& hostPath);
+
+  // Publishing a whole output. Each gives false (or -1) with errno set when
+  // the host refused.
+  /// A new work file for writing, never through a link and never over a
+  /// name that exists: an open descriptor or -1.
+  int (*createWork)(const std::string& hostPath);
+  /// The file's data and size on disk before this returns.
+  bool (*syncFile)(int fd);
+  /// The file's data starts on its way to disk; no waiting, no verdict.
+  void (*startWriteback)(int fd);
+  /// Everything written to the file system holding the directory is on disk.
+  bool (*syncFileSystem)(const std::string& hostDir);
+  /// The directory's entries (a rename into it) are on disk.
+  bool (*syncDirectory)(const std::string& hostDir);
+  /// The work file renamed over its final name, which may exist.
+  bool (*replace)(const std::string& workPath, const std::string& finalPath);
 };
 
 /// The host's file service.
@@ -44,5 +62,11 @@ NameSearch HostFindNamesDos(std::string_view dosPattern);
 int HostEraseDos(std::string_view dosPath);
 int HostRenameDos(std::string_view fromDos, std::string_view toDos);
 bool LockedByAnotherWriter(int fd, const std::string& hostPath);
+int HostCreateWork(const std::string& hostPath);
+bool HostSyncFile(int fd);
+void HostStartWriteback(int fd);
+bool HostSyncFileSystem(const std::string& hostDir);
+bool HostSyncDirectory(const std::string& hostDir);
+bool HostReplace(const std::string& workPath, const std::string& finalPath);
 
 }  // namespace zet

@@ -3,19 +3,21 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/directory_cache.h"
 #include "platform/dos_open.h"
 #include "platform/dos_path.h"
 #include "platform/run_exit.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -24,18 +26,30 @@ PublishState publishState;
 namespace {
 
 constexpr std::string_view kWorkMark = ".zetfl-";
+/// Work names tried when the one drawn exists already (planted there).
+constexpr int kWorkNameTries = 8;
 
-// A work file is ".STEM.zetfl-PID-N.EXT", the extension kept for programs
+/// A work name's tag: 64 bits nobody can guess ahead, never 0.
+std::uint64_t RandomTag() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) bits ^= ::getpid();
+  return bits | 1;
+}
+
+// A work file is ".STEM.zetfl-PID-TAG.EXT", the extension kept for programs
 // that go by it (an archiver). Its writer holds an flock on it while it
 // lives, and names it by its process id: a work file is a leftover only when
 // nobody holds that lock and no process of that id runs (the writer may be
-// between its create and its lock, or in another pid namespace).
-std::string WorkName(std::string_view finalName) {
+// between its create and its lock, or in another pid namespace). The tag is
+// random, so that nobody can put a file or a link at the name first.
+std::string WorkName(std::string_view finalName, std::uint64_t tag) {
   std::size_t dot = finalName.rfind('.');
   if (dot == 0 || dot == std::string_view::npos) dot = finalName.size();
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(tag));
   std::string name(1, '.');
   name.append(finalName.substr(0, dot)).append(kWorkMark).append(std::to_string(::getpid()));
-  return name.append("-").append(std::to_string(publishState.workFiles++)).append(finalName.substr(dot));
+  return name.append("-").append(hex).append(finalName.substr(dot));
 }
 
 bool IsLeftover(const std::string& dir, std::string_view name) {
@@ -72,41 +86,33 @@ void CleanLeftovers(const std::string& dir) {
   for (const std::string& name : leftovers) RemoveHostFile(JoinHost(dir, name));
 }
 
-/// The file a whole output replaces: the target of a symbolic link, so that
-/// the link stays; empty when the name is not (or not yet) a plain file.
-struct FinalFile {
-  std::string path;
-  bool exists = false;
+bool IsDeviceOrPipe(mode_t mode) { return S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode); }
+
+/// The plain file a whole output replaces must be one this run could have
+/// rewritten in place (not write-locked by another process, writable); the
+/// new file takes its rights. The open does not follow a link put at the
+/// name since it was looked at: that is replaced like any link.
+struct Replaced {
+  int error = 0;  ///< 0 or a DOS error number
+  bool keepMode = false;
   mode_t mode = 0;
-  bool plain = true;
 };
 
-FinalFile FinalFileOf(const std::string& hostPath) {
+Replaced ReplacedFile(const std::string& hostPath) {
+  UniqueFd fd(::open(hostPath.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.IsOpen()) return {errno == ELOOP || errno == ENOENT ? 0 : DosErrorOf(errno)};
   struct stat facts {};
-  if (::lstat(hostPath.c_str(), &facts) != 0) return {hostPath};
-  std::string path = hostPath;
-  if (S_ISLNK(facts.st_mode)) {
-    char* target = ::realpath(hostPath.c_str(), nullptr);
-    if (target == nullptr) return {hostPath, false, 0, false};
-    path = target;
-    ::free(target);
-    if (::stat(path.c_str(), &facts) != 0) return {hostPath, false, 0, false};
-  }
-  return {path, true, facts.st_mode, S_ISREG(facts.st_mode)};
-}
-
-void SyncDirectory(const std::string& dir) {
-  UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.IsOpen()) ::fsync(fd.Get());
+  if (::fstat(fd.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {dos_error::kAccessDenied};
+  if (services.files->lockedByAnother(fd.Get(), hostPath)) return {dos_error::kAccessDenied};
+  return {0, true, static_cast<mode_t>(facts.st_mode & 07777)};
 }
 
 /// Renames the synced work file over the final name; false when the host refused.
 bool PutInPlace(const std::string& work, const std::string& final) {
   std::string dir = HostParent(final);
   std::int64_t before = ModifiedNs(dir);
-  if (::rename(work.c_str(), final.c_str()) != 0) return false;
-  UpdateListing(dir, before, HostBaseName(work), HostBaseName(final));
-  SyncDirectory(dir);
+  if (!services.files->replace(work, final)) return false;
+  UpdateListing(dir, before, {}, HostBaseName(final));
   return true;
 }
 
@@ -115,13 +121,14 @@ bool PutInPlace(const std::string& work, const std::string& final) {
 std::string WorkPathBeside(const std::string& hostPath) {
   std::string dir = HostParent(hostPath);
   CleanLeftovers(dir);
-  return JoinHost(dir, WorkName(HostBaseName(hostPath)));
+  return JoinHost(dir, WorkName(HostBaseName(hostPath), RandomTag()));
 }
 
 bool PublishWorkFile(const std::string& workPath, const std::string& hostPath) {
-  UniqueFd fd(::open(workPath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.IsOpen() || ::fsync(fd.Get()) != 0) return false;
-  return PutInPlace(workPath, hostPath);
+  UniqueFd fd(::open(workPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.IsOpen() || !services.files->syncFile(fd.Get()) || !PutInPlace(workPath, hostPath)) return false;
+  services.files->syncDirectory(HostParent(hostPath));
+  return true;
 }
 
 void RemoveWorkFile(const std::string& workPath) { RemoveHostFile(workPath); }
@@ -136,57 +143,102 @@ int HostCreateOutput(OutputTarget& target, std::string_view dosPath, Publish mod
 
 OutputTarget::~OutputTarget() { Abandon(); }
 
-int OutputTarget::Take(OpenedFile file) {
-  if (file.error == 0) fd_ = std::move(file.fd);
-  return file.error;
+int OutputTarget::Take(OpenedFile file, std::string hostPath) {
+  if (file.error != 0) return file.error;
+  fd_ = std::move(file.fd);
+  final_ = std::move(hostPath);
+  return 0;
 }
 
 int OutputTarget::Create(std::string_view dosPath, Publish mode) {
   Abandon();
-  if (mode == Publish::InPlace) return Take(CreateDosFile(dosPath));
+  refusal_ = {};
+  if (mode == Publish::InPlace) {
+    OpenedFile file = CreateDosFile(dosPath);
+    std::string hostPath = file.hostPath;
+    return Take(std::move(file), std::move(hostPath));
+  }
   HostPath host = ResolveForCreate(dosPath);
   if (host.error != 0) return host.error;
-  FinalFile final = FinalFileOf(host.path);
-  // A device or a pipe named as output is written as it is.
-  if (!final.plain) return Create(dosPath, Publish::InPlace);
-  // The old file must be one this run could have rewritten in place.
-  if (final.exists) {
-    OpenedFile old = OpenExisting(final.path, OpenFor::Appending);
-    if (old.error != 0) return old.error;
+  return CreateWhole(host.path);
+}
+
+int OutputTarget::CreateWhole(const std::string& hostPath) {
+  struct stat facts {};
+  bool exists = ::lstat(hostPath.c_str(), &facts) == 0;
+  if (exists && IsDeviceOrPipe(facts.st_mode)) {
+    UniqueFd fd(::open(hostPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    if (!fd.IsOpen()) return DosErrorOf(errno);
+    fd_ = std::move(fd);
+    final_ = hostPath;
+    return 0;
   }
-  std::string work = WorkPathBeside(final.path);
-  std::string dir = HostParent(work);
-  std::int64_t before = ModifiedNs(dir);
-  UniqueFd fd(::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!fd.IsOpen()) return DosErrorOf(errno, dos_error::kPathNotFound);
-  UpdateListing(dir, before, {}, HostBaseName(work));
-  ::flock(fd.Get(), LOCK_EX);
-  if (final.exists) ::fchmod(fd.Get(), final.mode & 07777);
-  fd_ = std::move(fd);
-  work_ = std::move(work);
-  final_ = std::move(final.path);
-  publishState.unfinished.push_back(this);
-  return 0;
+  if (exists && S_ISDIR(facts.st_mode)) return dos_error::kAccessDenied;
+  Replaced old;
+  if (exists && S_ISREG(facts.st_mode)) old = ReplacedFile(hostPath);
+  if (old.error != 0) return old.error;
+  std::string dir = HostParent(hostPath);
+  CleanLeftovers(dir);
+  for (int tries = 1;; ++tries) {
+    std::uint64_t tag = RandomTag();
+    std::string work = JoinHost(dir, WorkName(HostBaseName(hostPath), tag));
+    std::int64_t before = ModifiedNs(dir);
+    UniqueFd fd(services.files->createWork(work));
+    if (!fd.IsOpen() && errno == EEXIST && tries < kWorkNameTries) continue;
+    if (!fd.IsOpen()) {
+      refusal_ = RefusalNow(hostPath);
+      return DosErrorOf(refusal_.error, dos_error::kPathNotFound);
+    }
+    // Work names are no DOS names: a kept listing need not hold them, and a
+    // site's thousand pages waiting under theirs cost it no room.
+    UpdateListing(dir, before, {}, {});
+    ::flock(fd.Get(), LOCK_EX);
+    if (old.keepMode) ::fchmod(fd.Get(), old.mode);
+    fd_ = std::move(fd);
+    work_ = std::move(work);
+    workTag_ = tag;
+    final_ = hostPath;
+    publishState.unfinished.push_back(this);
+    return 0;
+  }
 }
 
 int OutputTarget::Append(std::string_view dosPath) {
   Abandon();
-  return Take(OpenDosFile(dosPath, OpenFor::Appending));
+  refusal_ = {};
+  OpenedFile file = OpenDosFile(dosPath, OpenFor::Appending);
+  std::string hostPath = file.hostPath;
+  return Take(std::move(file), std::move(hostPath));
+}
+
+void OutputTarget::JoinSet(PublishSet& set) {
+  if (IsWhole()) set_ = &set;
 }
 
 bool OutputTarget::Commit() {
   if (!IsOpen()) return true;
-  if (work_.empty()) return fd_.Close() == 0;
-  if (::fsync(fd_.Get()) != 0 || fd_.Close() != 0) {
-    Abandon();
-    return false;
+  const FileService& files = *services.files;
+  if (work_.empty()) {
+    errno = fd_.Close();
+    return errno == 0 || Refused();
   }
-  if (!PutInPlace(work_, final_)) {
-    Abandon();
-    return false;
-  }
+  // A member of a set is synced with the others; its writeback begins now,
+  // while the next file is written.
+  if (set_ != nullptr) files.startWriteback(fd_.Get());
+  else if (!files.syncFile(fd_.Get())) return Refused();
+  errno = fd_.Close();
+  if (errno != 0) return Refused();
+  if (set_ != nullptr) set_->Add(final_, workTag_);
+  else if (PutInPlace(work_, final_)) files.syncDirectory(HostParent(final_));
+  else return Refused();
   Finished();
   return true;
+}
+
+bool OutputTarget::Refused() {
+  refusal_ = RefusalNow(final_);
+  Abandon();
+  return false;
 }
 
 void OutputTarget::Abandon() {
@@ -198,10 +250,97 @@ void OutputTarget::Abandon() {
 void OutputTarget::Finished() {
   if (!work_.empty()) std::erase(publishState.unfinished, this);
   work_.clear();
+  set_ = nullptr;
+}
+
+PublishSet::~PublishSet() {
+  if (!Empty()) Abandon();
+}
+
+void PublishSet::Add(const std::string& finalPath, std::uint64_t workTag) {
+  if (members_.empty()) publishState.pending.push_back(this);
+  std::string dir = HostParent(finalPath);
+  auto found = std::ranges::find(dirs_, dir);
+  if (found == dirs_.end()) found = dirs_.insert(dirs_.end(), std::move(dir));
+  members_.push_back({std::string(HostBaseName(finalPath)), workTag, 0,
+                      static_cast<std::uint32_t>(found - dirs_.begin())});
+}
+
+std::string PublishSet::FinalPath(const Member& member) const { return JoinHost(dirs_[member.dir], member.final); }
+
+std::string PublishSet::WorkPath(const Member& member, std::uint64_t tag) const {
+  return JoinHost(dirs_[member.dir], WorkName(member.final, tag));
+}
+
+bool PublishSet::Publish() {
+  const FileService& files = *services.files;
+  // One barrier for every file written: each one's writeback began as it
+  // was closed.
+  for (const std::string& dir : dirs_)
+    if (!files.syncFileSystem(dir)) return Fail(RefusalNow(dir));
+  KeepReplacedFiles();
+  std::vector<std::int64_t> before;
+  for (const std::string& dir : dirs_) before.push_back(ModifiedNs(dir));
+  // Back to back, nothing else between two renames: a reader, or a kill,
+  // can come upon newer files beside older ones only in this short while,
+  // and never upon an index newer than a page it names.
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    const Member& m = members_[i];
+    if (files.replace(WorkPath(m, m.tag), FinalPath(m))) continue;
+    HostRefusal refusal = RefusalNow(FinalPath(m));
+    DropReplacedFiles();
+    members_.erase(members_.begin(), members_.begin() + static_cast<std::ptrdiff_t>(i));
+    return Fail(std::move(refusal));
+  }
+  for (const std::string& dir : dirs_) files.syncDirectory(dir);
+  for (const Member& m : members_) {
+    const std::string& dir = dirs_[m.dir];
+    UpdateListing(dir, before[m.dir], {}, m.final);
+    before[m.dir] = ModifiedNs(dir);
+  }
+  DropReplacedFiles();
+  Forget();
+  return true;
+}
+
+// A rename over a file that has no other name frees the old file's blocks
+// there and then, most of what the rename costs: with a second name (a work
+// name) kept until the last rename, the renames only drop a name each, and
+// the old files are freed after them.
+void PublishSet::KeepReplacedFiles() {
+  for (Member& m : members_) {
+    std::uint64_t tag = RandomTag();
+    if (::link(FinalPath(m).c_str(), WorkPath(m, tag).c_str()) == 0) m.keptTag = tag;
+  }
+}
+
+void PublishSet::DropReplacedFiles() {
+  for (Member& m : members_) {
+    if (m.keptTag != 0) RemoveHostFile(WorkPath(m, m.keptTag));
+    m.keptTag = 0;
+  }
+}
+
+bool PublishSet::Fail(HostRefusal refusal) {
+  refusal_ = std::move(refusal);
+  Abandon();
+  return false;
+}
+
+void PublishSet::Abandon() {
+  for (const Member& m : members_) RemoveHostFile(WorkPath(m, m.tag));
+  Forget();
+}
+
+void PublishSet::Forget() {
+  members_.clear();
+  dirs_.clear();
+  std::erase(publishState.pending, this);
 }
 
 void AbandonUnfinishedOutputs() {
   while (!publishState.unfinished.empty()) publishState.unfinished.back()->Abandon();
+  while (!publishState.pending.empty()) publishState.pending.back()->Abandon();
 }
 
 }  // namespace zet

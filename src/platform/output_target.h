@@ -5,11 +5,19 @@
 // next run after a crash) always finds the old file or the new one, never a
 // part. Work names begin with a dot: no DOS search, and so no cleaning pass
 // over a directory's 8.3 names, ever sees them.
+//
+// A whole output never writes through what lies at its final name: a
+// symbolic link there is replaced by the new file, its target untouched. A
+// device or a named pipe there (not a link to one) is written in place, as
+// an operator who names /dev/null or a pipe of his own means it.
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dos_file.h"
+#include "platform/file_failure.h"
 #include "platform/host_file.h"
 
 namespace zet {
@@ -25,6 +33,8 @@ std::string WorkPathBeside(const std::string& hostPath);
 bool PublishWorkFile(const std::string& workPath, const std::string& hostPath);
 void RemoveWorkFile(const std::string& workPath);
 
+class PublishSet;
+
 class OutputTarget {
  public:
   OutputTarget() = default;
@@ -39,38 +49,96 @@ class OutputTarget {
   int Create(std::string_view dosPath, Publish mode);
   /// An existing file opened for writing at its end, in place.
   int Append(std::string_view dosPath);
+  /// The whole file just created is published with `set`, not on its own.
+  void JoinSet(PublishSet& set);
   bool IsOpen() const { return fd_.IsOpen(); }
   /// True while an unfinished whole file is open.
   bool IsWhole() const { return IsOpen() && !work_.empty(); }
   int Fd() const { return fd_.Get(); }
-  /// Closes the file; a whole file is synced to disk and put in place. False
-  /// when the host refused, the work file then removed.
+  /// Closes the file; a whole file is synced to disk and put in place, or
+  /// handed to its set. False when the host refused (Refusal() says what),
+  /// the work file then removed.
   bool Commit();
   /// Closes the file; a whole file's work file is removed.
   void Abandon();
+  /// What the host refused last (a create, a write, a sync, the rename).
+  const HostRefusal& Refusal() const { return refusal_; }
+  /// Keeps errno as the host's refusal of this file; false.
+  bool Refused();
 
  private:
-  int Take(OpenedFile file);
+  int Take(OpenedFile file, std::string hostPath);
+  int CreateWhole(const std::string& hostPath);
   /// No longer an unfinished whole output.
   void Finished();
 
   UniqueFd fd_;
   std::string work_;   ///< host path of the work file, empty in place
-  std::string final_;  ///< host path it is renamed to
+  std::uint64_t workTag_ = 0;  ///< the random part of its name
+  std::string final_;  ///< host path of the file's name
+  PublishSet* set_ = nullptr;
+  HostRefusal refusal_;
+};
+
+/// Whole outputs published together, as the pages of a web site: each is
+/// written and closed on its own, its writeback started then; Publish syncs
+/// them all at once and renames them into place back to back, in the order
+/// they were closed, so that the last one closed (the index) goes last.
+/// Until then, and for ever when the run ends first, the old files stay.
+class PublishSet {
+ public:
+  PublishSet() = default;
+  /// An unpublished set is abandoned.
+  ~PublishSet();
+  PublishSet(const PublishSet&) = delete;
+  PublishSet& operator=(const PublishSet&) = delete;
+
+  bool Empty() const { return members_.empty(); }
+  /// Every member synced and put in place; false when the host refused
+  /// (Refusal() says what), the members not yet in place then removed.
+  bool Publish();
+  /// The work files of every member removed: the old files stay.
+  void Abandon();
+  const HostRefusal& Refusal() const { return refusal_; }
+
+ private:
+  friend class OutputTarget;
+  /// A site's set holds a member per page, thousands of them: each keeps
+  /// its final name and the tags its work names are formed from, no more.
+  struct Member {
+    std::string final;           ///< host name in its directory
+    std::uint64_t tag = 0;       ///< of its work file
+    std::uint64_t keptTag = 0;   ///< of the second name of the file it replaces; 0: none
+    std::uint32_t dir = 0;       ///< in dirs_
+  };
+  /// A closed work file, named with `workTag`, to be renamed over `finalPath`.
+  void Add(const std::string& finalPath, std::uint64_t workTag);
+  std::string FinalPath(const Member& member) const;
+  std::string WorkPath(const Member& member, std::uint64_t tag) const;
+  /// A second name for every file the set replaces, and those names dropped.
+  void KeepReplacedFiles();
+  void DropReplacedFiles();
+  bool Fail(HostRefusal refusal);
+  void Forget();
+
+  std::vector<std::string> dirs_;
+  std::deque<Member> members_;
+  HostRefusal refusal_;
 };
 
 /// Work files of runs that were killed are removed the next time a file is
 /// published into their directory; each directory is looked at once a run.
 struct PublishState {
   std::vector<std::string> cleanedDirs;
-  unsigned workFiles = 0;  ///< work names handed out, for unique names
   std::vector<OutputTarget*> unfinished;  ///< whole outputs open now
+  std::vector<PublishSet*> pending;       ///< sets holding closed work files
 };
 extern PublishState publishState;
 
 /// The end of a failed run: the work files of every whole output still
-/// open (a list kept in the run's state) are removed now, while the
-/// platform's state is there to say so, not when the program's state goes.
+/// open or waiting in a set (lists kept in the run's state) are removed now,
+/// while the platform's state is there to say so, not when the program's
+/// state goes.
 void AbandonUnfinishedOutputs();
 
 }  // namespace zet

@@ -24,9 +24,14 @@ struct TextOut::Impl {
 
   /// The file is given up, so that nothing reports the failure twice.
   [[noreturn]] void Fail() {
-    target.Abandon();
+    target.Refused();
     pending.clear();
-    TransferFailed(dosPath, dos_error::kWriteFault);
+    TransferFailed(dosPath, dos_error::kWriteFault, target.Refusal());
+  }
+
+  int Created(std::string_view path, int error) {
+    dosPath = path;
+    return NoteFileResult(path, error, target.Refusal());
   }
 };
 
@@ -44,14 +49,18 @@ TextOut::~TextOut() {
 
 int TextOut::Create(std::string_view dosPath, Publish mode) {
   Close();
-  impl_->dosPath = dosPath;
-  return NoteFileResult(dosPath, services.files->create(impl_->target, dosPath, mode));
+  return impl_->Created(dosPath, services.files->create(impl_->target, dosPath, mode));
+}
+
+int TextOut::Create(std::string_view dosPath, PublishSet& set) {
+  int error = Create(dosPath, Publish::Whole);
+  impl_->target.JoinSet(set);
+  return error;
 }
 
 int TextOut::Append(std::string_view dosPath) {
   Close();
-  impl_->dosPath = dosPath;
-  return NoteFileResult(dosPath, impl_->target.Append(dosPath));
+  return impl_->Created(dosPath, impl_->target.Append(dosPath));
 }
 
 bool TextOut::IsOpen() const { return impl_->target.IsOpen(); }
@@ -78,7 +87,7 @@ void TextOut::Flush() {
 void TextOut::Close() {
   if (!IsOpen()) return;
   impl_->Flush();
-  if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault);
+  if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault, impl_->target.Refusal());
 }
 
 }  // namespace zet

@@ -4,8 +4,11 @@
 // there, so cron mails only failures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "boardfixture/board_fixture.h"
 #include "support/e2e.h"
+#include "support/small_disk.h"
 
 namespace zet {
 namespace {
@@ -59,6 +62,31 @@ TEST_F(ErrorReportTest, EachFailureNamesTheDosPathAndWhereItLedOnTheHost) {
               (std::vector<std::string>{"  ! Run-time error 3 (path not found)", "  ! " + c.where,
                                         "  ! while reading the config file line : " + c.configLine}));
   }
+}
+
+// A list that does not fit its disk: the report names the list, where it
+// lies on the host and that the disk is full, and the section whose end
+// merged it, not the next section's header, which had just been read.
+TEST_F(ErrorReportTest, AFullDiskNamesTheFileAndTheSectionBeingWritten) {
+  std::filesystem::create_directories(dir_ / "c/LISTS");
+  test::SmallDisk disk(dir_ / "c/LISTS", 64 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  std::ofstream(dir_ / "c/LISTS/FILLER").write(std::string(disk.FreeBytes(), 'f').data(),
+                                              static_cast<std::streamsize>(disk.FreeBytes()));
+  ASSERT_EQ(disk.FreeBytes(), 0u);
+  test::WriteBytes(dir_ / "ZETFL.CFG", "[INIT]\r\nPATH=C:\\TRIBBS\\\r\n[MKLIST]\r\nLISTFILE=C:\\LISTS\\ALLFILES.TXT\r\n"
+                                       "AREA=*\r\n[HTMLLIST]\r\nAREA=*\r\n");
+  test::RunResult r = test::RunBuiltApart("zetfl", {"MKLIST"}, dir_.path(), {{"ZETFL_DRIVE_C", (dir_ / "c").string()}});
+  EXPECT_EQ(r.code, 101);
+  const std::string where = "C:\\LISTS\\ALLFILES.TXT -> " + Host("LISTS/ALLFILES.TXT") +
+                            " (disk full: 0 bytes free on its file system)";
+  EXPECT_EQ(r.errors, "zetfl: Run-time error 101 (disk write error): " + where + "\n");
+  std::vector<std::string> log = test::ReadCrLfLines(dir_ / "ZETERROR.LOG");
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"  ! Run-time error 101 (disk write error)", "  ! " + where,
+                                      "  ! at the end of the config file section : [MKLIST]"}));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "c/LISTS/ALLFILES.TXT"));
 }
 
 TEST_F(ErrorReportTest, ASuccessfulRunLeavesStandardErrorEmpty) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "boardfixture/board_fixture.h"
@@ -182,6 +184,45 @@ TEST_F(HtmlListTest, AHeaderInTheSiteDirectoryIsReadThenGoesWithTheOldSite) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(ReadBytes(C("WWW/INDEX.HTM")).find("<P>head</P>\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(C("WWW/HEAD.HTM")));
+}
+
+// A page name in the site's directory that is a link, to a file the run
+// could write as root: the link is replaced by the page, the file kept.
+TEST_F(HtmlListTest, ALinkAtAPageNameIsReplacedNotWrittenThrough) {
+  fs::create_directories(C("WWW"));
+  WriteBytes(C("passwd"), "root:x:0:0");
+  fs::create_symlink(C("passwd"), C("WWW/farea001.htm"));
+  fs::create_symlink(C("passwd"), C("WWW/INDEX.HTM"));
+  Config("[HTMLLIST]\r\nINDEX=C:\\WWW\\\r\nAREA=1\r\n");
+  RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(ReadBytes(C("passwd")), "root:x:0:0");
+  for (const char* page : {"WWW/farea001.htm", "WWW/INDEX.HTM"}) {
+    EXPECT_FALSE(fs::is_symlink(C(page))) << page;
+    EXPECT_TRUE(ReadBytes(C(page)).starts_with("<HTML>\r\n")) << page;
+  }
+}
+
+// The site is archived once it is in place: the new pages, without the
+// previous site's files it did not write again.
+TEST_F(HtmlListTest, TheArchiveOfTheSiteHoldsTheNewSite) {
+  if (std::system("command -v zip >/dev/null && command -v unzip >/dev/null") != 0) GTEST_SKIP() << "no zip";
+  WriteBytes(C("WWW/INDEX.HTM"), "the previous index");
+  WriteBytes(C("WWW/farea099.htm"), "a page of an area now gone");
+  fs::create_directories(C("LISTS"));
+  Config("[HTMLLIST]\r\nARCCMD=ZIP\r\nINDEX=C:\\WWW\\\r\nARCFILE=C:\\LISTS\\SITE\r\nAREA=1\r\n");
+  RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string archive = C("LISTS/SITE.ZIP").string();
+  auto shell = [](const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    for (int c; pipe != nullptr && (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
+    if (pipe != nullptr) ::pclose(pipe);
+    return out;
+  };
+  EXPECT_EQ(shell("unzip -Z1 " + ShellQuote(archive) + " | LC_ALL=C sort"), "FAREA001.HTM\nINDEX.HTM\n");
+  EXPECT_EQ(shell("unzip -p " + ShellQuote(archive) + " INDEX.HTM"), ReadBytes(C("WWW/INDEX.HTM")));
 }
 
 TEST_F(HtmlListTest, AnIndexThatCannotBeCreatedEndsTheRunWithCode1) {

@@ -1,5 +1,6 @@
 // Files published whole: the old file or the new one, never a part.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,9 +18,11 @@
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/environment.h"
+#include "platform/file_failure.h"
 #include "platform/output_target.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
+#include "support/faulty_files.h"
 
 namespace zet {
 namespace {
@@ -133,16 +136,83 @@ TEST_F(PublishTest, ANewFileIsFoundAtOnceThroughTheKeptListing) {
   EXPECT_TRUE(FindFiles("C:\\NEWLIST.TXT").empty());
 }
 
-TEST_F(PublishTest, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
-  fs::create_directory(dir / "web");
-  test::WriteBytes(dir / "web" / "LIST.TXT", "old");
-  fs::permissions(dir / "web" / "LIST.TXT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink(dir / "web" / "LIST.TXT", dir / "LIST.TXT");
+TEST_F(PublishTest, TheNewFileKeepsTheRightsOfTheOldOne) {
+  test::WriteBytes(dir / "LIST.TXT", "old");
+  const fs::perms rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(dir / "LIST.TXT", rights);
   WriteText("C:\\LIST.TXT", "new");
-  EXPECT_TRUE(fs::is_symlink(dir / "LIST.TXT"));
-  EXPECT_EQ(test::ReadBytes(dir / "web" / "LIST.TXT"), "new");
-  EXPECT_EQ(fs::status(dir / "web" / "LIST.TXT").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(test::ReadBytes(dir / "LIST.TXT"), "new");
+  EXPECT_EQ(fs::status(dir / "LIST.TXT").permissions(), rights);
+}
+
+// A name in an upload area may be a link planted to make a run as root
+// overwrite another file: the link is replaced, whatever it points to.
+TEST_F(PublishTest, ALinkAtTheNameIsReplacedNeverWrittenThrough) {
+  fs::create_directories(dir / "FILES/UTIL");
+  fs::create_directories(dir / "etc");
+  test::WriteBytes(dir / "etc/passwd", "root:x:0:0");
+  struct Case {
+    const char* what;
+    fs::path target;
+  } cases[] = {
+      {"a file elsewhere", dir / "etc/passwd"},
+      {"a file not there yet", dir / "etc/shadow"},
+      {"a directory", dir / "etc"},
+      {"a device", "/dev/null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool binary : {false, true}) {
+      fs::remove(dir / "FILES/UTIL/FILES.BAK");
+      fs::create_symlink(c.target, dir / "FILES/UTIL/FILES.BAK");
+      if (binary) {
+        BinaryOut out;
+        ASSERT_EQ(out.Create("C:\\FILES\\UTIL\\FILES.BAK", Publish::Whole), 0);
+        out.Write("list", 4);
+        out.Close();
+      } else {
+        WriteText("C:\\FILES\\UTIL\\FILES.BAK", "list");
+      }
+      EXPECT_FALSE(fs::is_symlink(dir / "FILES/UTIL/FILES.BAK"));
+      EXPECT_EQ(test::ReadBytes(dir / "FILES/UTIL/FILES.BAK"), "list");
+      EXPECT_EQ(test::ReadBytes(dir / "etc/passwd"), "root:x:0:0");
+      EXPECT_FALSE(fs::exists(dir / "etc/shadow"));
+    }
+  }
+}
+
+// Work names are drawn at random, and a work file is a new file or none: a
+// link or a file put at the name drawn is left as it is, and another name
+// is drawn.
+TEST_F(PublishTest, SomethingAtTheWorkNameIsNeverWrittenThrough) {
+  test::WriteBytes(dir / "secret", "kept");
+  test::WriteBytes(dir / "LIST.TXT", "old");
+  test::UsingFaultyFiles faults;
+  std::vector<std::string> planted;
+  test::fileFaults.beforeWorkCreate = [&](const std::string& work) {
+    if (planted.size() >= 2) return;
+    planted.push_back(work);
+    if (planted.size() == 1) fs::create_symlink(dir / "secret", work);
+    else test::WriteBytes(work, "a stranger's file");
+  };
+  WriteText("C:\\LIST.TXT", "new");
+  ASSERT_EQ(planted.size(), 2u);
+  EXPECT_EQ(test::ReadBytes(dir / "LIST.TXT"), "new");
+  EXPECT_EQ(test::ReadBytes(dir / "secret"), "kept");
+  EXPECT_TRUE(fs::is_symlink(planted[0]));
+  EXPECT_EQ(test::ReadBytes(planted[1]), "a stranger's file");
+}
+
+// A named pipe at the name (not a link to one) is the operator's: it gets
+// the bytes, and stays a pipe.
+TEST_F(PublishTest, APipeAtTheNameIsWrittenInPlace) {
+  ASSERT_EQ(::mkfifo((dir / "LIST.TXT").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = test::ReadBytes(dir / "LIST.TXT"); });
+  WriteText("C:\\LIST.TXT", "through the pipe");
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_TRUE(fs::is_fifo(dir / "LIST.TXT"));
 }
 
 TEST_F(PublishTest, WhatCannotBeWrittenInPlaceIsRefusedAlike) {
@@ -218,6 +288,80 @@ TEST_F(PublishTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
   publishState = {};
   WriteText("C:\\LIST.TXT", "last");
   EXPECT_EQ(HostNames(), std::vector<std::string>{"LIST.TXT"});
+}
+
+/// The pages of a set and the index, written as a site's are.
+void WriteSet(PublishSet& set, const std::vector<std::string>& names, const std::string& text) {
+  for (const std::string& name : names) {
+    TextOut out;
+    ASSERT_EQ(out.Create("C:\\" + name, set), 0);
+    out.Write(text);
+    out.Close();
+  }
+}
+
+TEST_F(PublishTest, ASetGoesIntoPlaceOnlyWhenPublishedInTheOrderItWasClosed) {
+  const std::vector<std::string> names = {"PAGE1.HTM", "PAGE2.HTM", "INDEX.HTM"};
+  for (const std::string& name : names) test::WriteBytes(dir / name, "old");
+  test::UsingFaultyFiles faults;
+  PublishSet set;
+  WriteSet(set, names, "new");
+  for (const std::string& name : names) EXPECT_EQ(test::ReadBytes(dir / name), "old") << name;
+  EXPECT_EQ(HostNames().size(), 6u) << "the new files wait under their work names";
+  ASSERT_TRUE(set.Publish());
+  for (const std::string& name : names) EXPECT_EQ(test::ReadBytes(dir / name), "new") << name;
+  EXPECT_EQ(HostNames(), (std::vector<std::string>{"INDEX.HTM", "PAGE1.HTM", "PAGE2.HTM"}));
+  EXPECT_TRUE(set.Empty());
+  EXPECT_TRUE(test::fileFaults.renamedUnsynced.empty());
+
+  // Given up, or left by a failed run, the set leaves the old files.
+  WriteSet(set, names, "newer");
+  set.Abandon();
+  WriteSet(set, names, "newer");
+  AbandonUnfinishedOutputs();
+  EXPECT_TRUE(set.Empty());
+  for (const std::string& name : names) EXPECT_EQ(test::ReadBytes(dir / name), "new") << name;
+  EXPECT_EQ(HostNames().size(), 3u);
+}
+
+// The watch over every publish: a file put in place with bytes not yet on
+// disk is seen. A publish without its sync (or a set without its barrier)
+// fails here.
+TEST_F(PublishTest, NothingIsRenamedIntoPlaceBeforeItIsSynced) {
+  for (bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "syncs lost" : "syncs kept");
+    test::UsingFaultyFiles faults;
+    test::fileFaults.losesSyncs = lost;
+    WriteText("C:\\LIST.TXT", "one file");
+    PublishSet set;
+    WriteSet(set, {"PAGE.HTM", "INDEX.HTM"}, "a set");
+    ASSERT_TRUE(set.Publish());
+    EXPECT_EQ(test::fileFaults.renamedUnsynced.size(), lost ? 3u : 0u);
+  }
+}
+
+// A sync that fails (the data never reached the disk) is a failed write:
+// the old files stay, and the failure names the file and what the host said.
+TEST_F(PublishTest, ASyncThatFailsLeavesTheOldFiles) {
+  for (const char* name : {"LIST.TXT", "PAGE.HTM", "INDEX.HTM"}) test::WriteBytes(dir / name, "old");
+  test::UsingFaultyFiles faults;
+  test::fileFaults.syncError = EIO;
+  try {
+    WriteText("C:\\LIST.TXT", "new");
+    ADD_FAILURE() << "a failed sync was not reported";
+  } catch (const RunExit& exit) {
+    EXPECT_EQ(exit.code, 101);
+    EXPECT_EQ(DescribeFileFailure(lastFileFailure),
+              "C:\\LIST.TXT -> " + (dir / "LIST.TXT").string() + " (Input/output error)");
+  }
+  PublishSet set;
+  WriteSet(set, {"PAGE.HTM", "INDEX.HTM"}, "new");
+  EXPECT_FALSE(set.Publish());
+  EXPECT_EQ(set.Refusal().error, EIO);
+  EXPECT_EQ(set.Refusal().path, dir.path().string());
+  EXPECT_TRUE(set.Empty());
+  for (const char* name : {"LIST.TXT", "PAGE.HTM", "INDEX.HTM"}) EXPECT_EQ(test::ReadBytes(dir / name), "old");
+  EXPECT_EQ(HostNames(), (std::vector<std::string>{"INDEX.HTM", "LIST.TXT", "PAGE.HTM"}));
 }
 
 }  // namespace

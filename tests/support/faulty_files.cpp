@@ -35,6 +35,7 @@ bool FaultyWrite(int fd, const void* data, std::size_t count) {
     errno = ENOSPC;
     return false;
   }
+  if (auto work = f.workFiles.find(fd); work != f.workFiles.end()) f.unsynced.insert(work->second);
   return kHostFiles.write(fd, data, count);
 }
 
@@ -43,9 +44,52 @@ bool FaultyLocked(int fd, const std::string& hostPath) {
   return kHostFiles.lockedByAnother(fd, hostPath);
 }
 
-const FileService kFaultyFiles = {FaultyOpen,       FaultyCreate,         FaultyWrite,       kHostFiles.stat,
-                                  kHostFiles.find,  kHostFiles.findNames, kHostFiles.erase,  kHostFiles.rename,
-                                  FaultyLocked};
+int FaultyCreateWork(const std::string& hostPath) {
+  if (fileFaults.beforeWorkCreate) fileFaults.beforeWorkCreate(hostPath);
+  int fd = kHostFiles.createWork(hostPath);
+  if (fd >= 0) fileFaults.workFiles[fd] = hostPath;
+  return fd;
+}
+
+/// A sync as the fault says: false with errno, lost, or done by `sync`.
+template <class Sync>
+bool Synced(Sync sync) {
+  if (fileFaults.syncError > 0) {
+    errno = fileFaults.syncError;
+    return false;
+  }
+  if (fileFaults.losesSyncs) return true;
+  return sync();
+}
+
+bool FaultySyncFile(int fd) {
+  return Synced([&] {
+    if (auto work = fileFaults.workFiles.find(fd); work != fileFaults.workFiles.end())
+      fileFaults.unsynced.erase(work->second);
+    return kHostFiles.syncFile(fd);
+  });
+}
+
+bool FaultySyncFileSystem(const std::string& hostDir) {
+  return Synced([&] {
+    fileFaults.unsynced.clear();
+    return kHostFiles.syncFileSystem(hostDir);
+  });
+}
+
+bool FaultySyncDirectory(const std::string& hostDir) {
+  return Synced([&] { return kHostFiles.syncDirectory(hostDir); });
+}
+
+bool FaultyReplace(const std::string& workPath, const std::string& finalPath) {
+  if (fileFaults.unsynced.erase(workPath) != 0) fileFaults.renamedUnsynced.push_back(workPath);
+  return kHostFiles.replace(workPath, finalPath);
+}
+
+const FileService kFaultyFiles = {FaultyOpen,        FaultyCreate,         FaultyWrite,        kHostFiles.stat,
+                                  kHostFiles.find,   kHostFiles.findNames, kHostFiles.erase,   kHostFiles.rename,
+                                  FaultyLocked,      FaultyCreateWork,     FaultySyncFile,     kHostFiles.startWriteback,
+                                  FaultySyncFileSystem, FaultySyncDirectory, FaultyReplace};
 
 }  // namespace
 
