@@ -1,7 +1,11 @@
 // zetcmd, the program's own command interpreter, run as the program runs it.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include "archive/archive_fixture.h"
+#include "support/background_run.h"
+#include "support/tmux_pane.h"
 
 namespace zet {
 namespace {
@@ -117,6 +121,29 @@ TEST_F(ZetcmdTest, AProgramInTheCurrentDirectoryRunsOnlyNamedByItsPath) {
             "[tool on PATH]\n[tool on PATH]\nBad command or file name - ONLYHERE\r\n[TOOL of uploads]\n"
             "[TOOL of other]\n[tool on PATH]\n[TOOL of uploads]\nBad command or file name - NEXT.BAT\r\n"
             "nested\r\n");
+}
+
+// A stop signal sent to zetcmd reaches the program it runs; the batch ends
+// there, and zetcmd ends by that signal whether or not the program did.
+TEST_F(ZetcmdTest, AStopSignalIsPassedOnAndEndsTheBatchByThatSignal) {
+  fs::path bin = root / "bin";
+  Script(bin / "dies", "touch STARTED; exec sleep 600");
+  Script(bin / "outlives", "trap 'exit 0' INT TERM HUP; touch STARTED; while :; do sleep 0.05; done");
+  for (const char* program : {"dies", "outlives"}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(std::string(program) + " " + std::to_string(signal));
+      fs::remove(work() / "STARTED");
+      test::WriteBytes(work() / "zetcomp.bat", test::CrLfText({"@ECHO OFF", program, "ECHO after > AFTER.TXT"}));
+      int pid = test::StartBuilt("zetcmd", {"/C", "ZETCOMP.BAT"}, work(),
+                                 {{{"PATH", bin.string() + ":/usr/bin:/bin"}}});
+      ASSERT_TRUE(test::WaitFor([&] { return fs::exists(work() / "STARTED"); }));
+      ::kill(pid, signal);
+      test::BuiltEnd end = test::WaitBuiltAWhile(pid);
+      EXPECT_TRUE(end.ended) << "the program never got the signal";
+      EXPECT_EQ(end.signal, signal);
+      EXPECT_FALSE(fs::exists(work() / "AFTER.TXT"));
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frame/text.h"
 #include "platform/dos_file.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 #include "redirections.h"
 #include "session.h"
 
@@ -139,8 +140,10 @@ void RunProgramLine(std::string_view text, bool inBatch) {
   ChildEnd end = RunChild(setup);
   ForgetDirectoryListings();
   // A program ended by a signal ends the batch the same way, so that the
-  // program that started zetcmd learns how it ended.
+  // program that started zetcmd learns how it ended; so does a stop signal
+  // zetcmd got while its program ran.
   if (end.signal != 0) EndBySignal(end.signal);
+  StopIfSignalled();
   if (end.startError != 0) Complain("Cannot run " + words[0] + " : error " + std::to_string(end.startError));
   session.exitCode = end.startError != 0 ? end.startError : end.exitCode;
 }
@@ -203,7 +206,10 @@ void RunBatchFile(const std::string& hostPath) {
   std::vector<std::string> lines;
   while (!file.AtEnd()) lines.push_back(file.ReadLine());
   file.Close();
-  for (const std::string& line : lines) RunLine(line, true);
+  for (const std::string& line : lines) {
+    StopIfSignalled();
+    RunLine(line, true);
+  }
 }
 
 }  // namespace zet::cmd
