@@ -4,12 +4,14 @@
 //                    file and the console, no command run
 //   zetcmd alone     the same batch file given to zetcmd directly
 //   zetfl + zetcmd   the whole command, its output in the window
-// with ECHO (zetcmd's own) and with a real program (`true`) as the command,
-// beside the bare cost of starting that program as often from here.
+// with ECHO (zetcmd's own) and with a real program (`true`) as the command.
 // Prints time and peak memory of each; the first run's batch file is kept
-// and checked.
+// and checked. Then the cost per file of the whole command with `true`,
+// paired with the least it can cost: starting that program as often from
+// here, run by run in turn; medians with the least and the most.
 //
-//   bench/exec_command_bench [--files 10000]   (from the build directory)
+//   bench/exec_command_bench [--files 10000] [--pairs 5]   (from the build directory)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "boardfixture/board_fixture.h"
+#include "harness/median.h"
 #include "harness/process_run.h"
 
 namespace {
@@ -68,12 +71,28 @@ void Report(const char* label, const Measure& m) {
   std::printf("  %-34s %8.2f s %9ld KB\n", label, m.seconds, m.peakKb);
 }
 
+/// Seconds to start /bin/true `times` times, one after another.
+double BareSpawns(const fs::path& dir, int times) {
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < times; ++i) TimedRun({{"/bin/true"}, dir, {}});
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ReportSpread(const char* label, const std::vector<double>& values, const char* unit) {
+  auto [least, most] = std::minmax_element(values.begin(), values.end());
+  std::printf("  %-34s %8.3f %s [%.3f-%.3f]\n", label, Median(values), unit, *least, *most);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int files = 10000;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--files") files = std::atoi(argv[++i]);
+  int pairs = 5;
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string option = argv[i];
+    if (option == "--files") files = std::atoi(argv[++i]);
+    else if (option == "--pairs") pairs = std::max(1, std::atoi(argv[++i]));
+  }
   Bench bench;
   bench.dir = fs::temp_directory_path() / ("zetexec-bench-" + std::to_string(std::random_device{}()));
   fs::create_directories(bench.dir / "c");
@@ -105,10 +124,17 @@ int main(int argc, char** argv) {
     bench.Zetfl(keeper.string());
     Report("zetcmd alone on the same batch", bench.Zetcmd(batch));
   }
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < files; ++i) TimedRun({{"/bin/true"}, bench.dir, {}});
-  double bare = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("  %-34s %8.2f s\n", "bare: /bin/true started as often", bare);
+  bench.Config("true %FILE%");
+  std::vector<double> whole, bare, ratio;
+  for (int pair = 0; pair < pairs; ++pair) {
+    whole.push_back(bench.Zetfl(zetcmd).seconds * 1000 / files);
+    bare.push_back(BareSpawns(bench.dir, files) * 1000 / files);
+    ratio.push_back(whole.back() / bare.back());
+  }
+  std::printf("per file, %d pairs: median [least-most]\n", pairs);
+  ReportSpread("zetfl + zetcmd, true %FILE%", whole, "ms");
+  ReportSpread("bare: /bin/true started", bare, "ms");
+  ReportSpread("ratio to the bare start", ratio, "x ");
   fs::remove_all(bench.dir);
   return 0;
 }

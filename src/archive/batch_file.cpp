@@ -11,6 +11,7 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "platform/environment.h"
+#include "platform/stop_signals.h"
 
 namespace zet {
 
@@ -54,14 +55,18 @@ std::string CommandInterpreter() {
   return comspec.empty() ? OwnHostDirectory() + "/zetcmd" : comspec;
 }
 
-void RunBatch() {
+std::uint16_t RunBatch() {
   archiving.batchFile.Close();
   SaveScreen();
   ConsoleWindow(1, 1, kScreenColumns, kScreenRows);
-  if (ExecInWindow(CommandInterpreter(), kBatchCall, "Dos Execution", kDosExecutionFrame) != 0)
-    LogLine("  Error While compressing : ");
+  std::uint16_t result = ExecInWindow(CommandInterpreter(), kBatchCall, "Dos Execution", kDosExecutionFrame);
   if (FileExists("ZETCOMP.BAT")) CheckDos(EraseFile("ZETCOMP.BAT"));
   RestoreScreen();
+  // The child was stopped with the run: the run ends here, before anything
+  // is made of what the child left.
+  StopIfSignalled();
+  if (result != 0) LogLine("  Error While compressing : ");
+  return result;
 }
 
 }  // namespace zet

@@ -1,5 +1,6 @@
 #pragma once
 // The batch file "zetcomp.bat": the one way the program runs other programs.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ TextOut& StartBatch();
 void CopyDescription(std::string_view name);
 /// Runs the batch file through the command interpreter in the "Dos
 /// Execution" window, then erases it; the screen looks as before after.
-void RunBatch();
+/// The result is ExecInWindow's; a stop signal that came meanwhile ends the
+/// run once the batch file is gone.
+std::uint16_t RunBatch();
 
 /// COMSPEC, or the program's own interpreter zetcmd beside it.
 std::string CommandInterpreter();

@@ -12,6 +12,8 @@ namespace zet {
 /// Termination types of the termination word (type * 256 + exit code).
 inline constexpr int kEndedByInterrupt = 1;
 inline constexpr int kEndedOtherwise = 2;
+/// A termination word of a child ended by a signal, not by its own exit.
+constexpr bool EndedAbnormally(std::uint16_t word) { return word >> 8 != 0; }
 inline constexpr std::int64_t kChildMemoryNeeded = 4096;
 inline constexpr std::uint16_t kNotEnoughMemory = 8;
 

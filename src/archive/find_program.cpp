@@ -35,8 +35,13 @@ std::string SearchedForPrograms() {
 }
 
 std::string FindProgram(std::string_view name) {
-  if (!ExecutableIn("", name).empty()) return std::string(name);
-  for (const std::string& directory : HostSearchPath())
+  // zetcmd runs no program by its bare name from the directory it is in.
+  if (!ExecutableIn("", name).empty()) return ".\\" + std::string(name);
+  return FindProgramIn(HostSearchPath(), name);
+}
+
+std::string FindProgramIn(const std::vector<std::string>& directories, std::string_view name) {
+  for (const std::string& directory : directories)
     if (std::string found = ExecutableIn(directory, name); !found.empty()) return found;
   std::string folder = FrontEndFolder();
   return folder.empty() ? folder : ExecutableIn(folder, name);

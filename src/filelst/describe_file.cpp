@@ -1,6 +1,7 @@
 #include "filelst/describe_file.h"
 
 #include "archive/batch_file.h"
+#include "archive/exec_shrunk.h"
 #include "archive/find_program.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
@@ -43,7 +44,7 @@ std::vector<std::string> FixedTexts() {
   return {PadRight("No description", 44), PadRight("File added by ZetFL", 44)};
 }
 
-void ExtractDescription(std::string_view path) {
+bool ExtractDescription(std::string_view path) {
   if (FileExists(kDescriptionFile)) CheckDos(EraseFile(kDescriptionFile));
   std::string_view extension = ExtensionOf(path);
   for (const Extractor& extractor : kExtractors) {
@@ -51,12 +52,12 @@ void ExtractDescription(std::string_view path) {
     TextOut& batch = StartBatch();
     // An archiver that is not there is passed over: the fixed texts say enough.
     std::string program = FindProgram(extractor.program);
-    if (program.empty()) return;
+    if (program.empty()) return true;
     batch.WriteLine(program + std::string(extractor.options) + std::string(path) + " " +
                     std::string(kDescriptionFile));
-    RunBatch();
-    return;
+    return !EndedAbnormally(RunBatch());
   }
+  return true;
 }
 
 std::vector<std::string> DescriptionTexts(std::string_view bytes) {
@@ -77,8 +78,8 @@ std::vector<std::string> DescriptionTexts(std::string_view bytes) {
   return texts;
 }
 
-std::vector<std::string> DescribeFile(std::string_view path) {
-  ExtractDescription(path);
+std::optional<std::vector<std::string>> DescribeFile(std::string_view path) {
+  if (!ExtractDescription(path)) return std::nullopt;
   BinaryIn description;
   if (description.Open(kDescriptionFile) != 0) return FixedTexts();
   std::string bytes = ReadWhole(description);

@@ -1,6 +1,7 @@
 #pragma once
 // Descriptions of files added to a list, from the FILE_ID.DIZ inside an
 // archive, taken out by the archiver of its kind.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,11 +9,14 @@
 namespace zet {
 
 /// Erases an old FILE_ID.DIZ in the current directory, then has the
-/// archiver of the file's kind extract the one of `path`, if any.
-void ExtractDescription(std::string_view path);
+/// archiver of the file's kind extract the one of `path`, if any. False
+/// when the archiver was ended by a signal: whether the archive holds a
+/// description is not known.
+bool ExtractDescription(std::string_view path);
 /// The description texts of the file: one per line of its FILE_ID.DIZ, or
-/// "No description" and "File added by ZetFL".
-std::vector<std::string> DescribeFile(std::string_view path);
+/// "No description" and "File added by ZetFL"; none when its extraction was
+/// cut short by a signal.
+std::optional<std::vector<std::string>> DescribeFile(std::string_view path);
 /// "No description" and "File added by ZetFL", 45 characters each.
 std::vector<std::string> FixedTexts();
 /// FILE_ID.DIZ's bytes as description texts: a line ends at a carriage

@@ -82,10 +82,18 @@ void AddListEntry(std::string_view dir, std::string_view name) {
   std::string head = PadRight(StripBlanks(name), 11) + " " + PadLeft(LongText(facts.size), 7) + " " +
                      ListDateOf(facts.time) + " ";
   // A dry run runs no archiver: the entry gets the fixed texts.
-  std::vector<std::string> texts =
-run.DryRun ? FixedTexts() : DescribeFile(path);
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    WriteListLine((i == 0 ? head : std::string(31, ' ')) + texts[i]);
+  std::optional<std::vector<std::string>> texts = run.DryRun ? FixedTexts() : DescribeFile(path);
+  if (!texts) {
+    // Its archiver was stopped: the file stays unlisted, and the next run
+    // reads its description.
+    --fileList.counts.addedToList;
+    ShowListCounts();
+    LogLine("  ! " + path + " : its archiver was stopped by a signal : left for the next run");
+    LogWhere(path);
+    return;
+  }
+  for (std::size_t i = 0; i < texts->size(); ++i)
+    WriteListLine((i == 0 ? head : std::string(31, ' ')) + (*texts)[i]);
 }
 
 void EraseFromDisk(std::string_view dir, std::string_view name) {

@@ -16,6 +16,7 @@
 #include "platform/environment.h"
 #include "platform/host_file.h"
 #include "platform/run_exit.h"
+#include "platform/stop_signals.h"
 
 extern char** environ;
 
@@ -32,35 +33,68 @@ int DosErrorOfSpawn(int hostError) {
   return DosErrorOf(hostError);
 }
 
-// The interrupt and quit keys reach every process of the terminal's
-// foreground group, the child and us alike. Like system(), the parent
-// ignores them while it waits, and the child gets back the handling they had.
-class KeysIgnoredWhileWaiting {
+// While a child runs, the stop signals (and SIGCHLD, which says it ended)
+// are blocked except inside the one wait call, which unblocks them as it
+// starts: a signal that comes between a check and the wait cannot be missed.
+// The quit key reaches the child and us alike; like system(), we ignore it
+// while we wait.
+class ChildWatch {
  public:
-  KeysIgnoredWhileWaiting() {
+  ChildWatch() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int signal : StopSignals()) sigaddset(&blocked, signal);
+    sigaddset(&blocked, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &blocked, &before_);
+    waiting_ = before_;
+    for (int signal : StopSignals()) sigdelset(&waiting_, signal);
+    sigdelset(&waiting_, SIGCHLD);
+    // A handler, so that the child's end interrupts the wait.
+    struct sigaction wake {};
+    wake.sa_handler = [](int) {};
+    sigemptyset(&wake.sa_mask);
+    wake.sa_flags = SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &wake, &oldChild_);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &oldInterrupt_);
     sigaction(SIGQUIT, &ignore, &oldQuit_);
   }
-  ~KeysIgnoredWhileWaiting() {
-    sigaction(SIGINT, &oldInterrupt_, nullptr);
+  ~ChildWatch() {
     sigaction(SIGQUIT, &oldQuit_, nullptr);
+    sigaction(SIGCHLD, &oldChild_, nullptr);
+    sigprocmask(SIG_SETMASK, &before_, nullptr);
   }
-  KeysIgnoredWhileWaiting(const KeysIgnoredWhileWaiting&) = delete;
-  KeysIgnoredWhileWaiting& operator=(const KeysIgnoredWhileWaiting&) = delete;
+  ChildWatch(const ChildWatch&) = delete;
+  ChildWatch& operator=(const ChildWatch&) = delete;
 
-  /// The signals the child must get with their default handling: those that
-  /// were not ignored before (handlers do not survive exec anyway).
-  void DefaultsForChild(sigset_t& set) const {
-    sigemptyset(&set);
-    if (oldInterrupt_.sa_handler != SIG_IGN) sigaddset(&set, SIGINT);
-    if (oldQuit_.sa_handler != SIG_IGN) sigaddset(&set, SIGQUIT);
+  /// The child starts with the mask we had, and the quit key as it was
+  /// before we ignored it (handlers do not survive exec anyway).
+  void SetUpChild(posix_spawnattr_t* attributes) const {
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    if (oldQuit_.sa_handler != SIG_IGN) sigaddset(&defaults, SIGQUIT);
+    posix_spawnattr_setsigdefault(attributes, &defaults);
+    posix_spawnattr_setsigmask(attributes, &before_);
+    posix_spawnattr_setflags(attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  }
+  /// Waits for the pipe (when open) or a signal, up to `timeout` (null: no limit).
+  int Wait(pollfd* pipe, const timespec* timeout) const {
+    return ::ppoll(pipe, pipe == nullptr ? 0 : 1, timeout, &waiting_);
+  }
+  /// A stop signal came in while the child was being started: it may have
+  /// come before the child was there to get it.
+  bool StopSignalWhileStarting() const {
+    sigset_t pending;
+    sigpending(&pending);
+    for (int signal : StopSignals())
+      if (sigismember(&pending, signal) == 1) return true;
+    return false;
   }
 
  private:
-  struct sigaction oldInterrupt_ {};
+  sigset_t before_{}, waiting_{};
+  struct sigaction oldChild_ {};
   struct sigaction oldQuit_ {};
 };
 
@@ -117,17 +151,10 @@ ChildEnd EndOf(int status) {
   return end;
 }
 
-ChildEnd WaitFor(pid_t child) {
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return ChildEnd{dos_error::kAccessDenied};
-  return EndOf(status);
-}
-
 /// Starts the child; `pipeEnd` (when open) becomes its standard output and,
 /// with `pipeErrors`, its standard error. 0 with `child` set, or a DOS error number.
 int Spawn(const ChildSetup& setup, const Streams& streams, int pipeEnd, bool pipeErrors,
-          const KeysIgnoredWhileWaiting& keys, pid_t& child) {
+          const ChildWatch& watch, pid_t& child) {
   SpawnActions actions;
   if (!setup.directory.empty())
     posix_spawn_file_actions_addchdir_np(actions.Get(), setup.directory.c_str());
@@ -138,10 +165,7 @@ int Spawn(const ChildSetup& setup, const Streams& streams, int pipeEnd, bool pip
     if (pipeErrors) posix_spawn_file_actions_adddup2(actions.Get(), pipeEnd, 2);
   }
   SpawnAttributes attributes;
-  sigset_t defaults;
-  keys.DefaultsForChild(defaults);
-  posix_spawnattr_setsigdefault(attributes.Get(), &defaults);
-  posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETSIGDEF);
+  watch.SetUpChild(attributes.Get());
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(setup.program.c_str()));
@@ -153,55 +177,100 @@ int Spawn(const ChildSetup& setup, const Streams& streams, int pipeEnd, bool pip
   return failure == 0 ? 0 : DosErrorOfSpawn(failure);
 }
 
-/// Reads the pipe until every writer has closed it, or until the child has
-/// ended and nothing more is waiting (a program it left behind may keep the
-/// pipe open).
-ChildEnd Drain(pid_t child, int readEnd, const ChildOutput& output) {
-  char buffer[4096];
-  for (;;) {
-    pollfd waiting{readEnd, POLLIN, 0};
-    int ready = ::poll(&waiting, 1, kIdleMilliseconds);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready > 0) {
-      ssize_t got = ::read(readEnd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      output.write(std::string_view(buffer, static_cast<std::size_t>(got)));
-      continue;
-    }
-    if (output.idle) output.idle();
-    int status = 0;
-    pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) return EndOf(status);
+/// Waits for the child to end, handing what it writes into `readEnd`
+/// (when open) to `output`. A stop signal that comes meanwhile is passed on
+/// to the child, unless the kernel sent it to the child as well.
+class ChildWait {
+ public:
+  ChildWait(pid_t child, const ChildWatch& watch) : child_(child), watch_(watch) {
+    passOnAny_ = watch.StopSignalWhileStarting();
   }
-  return WaitFor(child);
+
+  ChildEnd Run(int readEnd, const ChildOutput* output) {
+    pollfd pipe{readEnd, POLLIN, 0};
+    bool reading = readEnd >= 0;
+    // Quiet output for a moment lets the screen be drawn.
+    timespec idle{0, kIdleMilliseconds * 1'000'000L};
+    bool withIdle = reading && output->idle;
+    for (;;) {
+      PassOnStopSignal();
+      int status = 0;
+      pid_t ended = ::waitpid(child_, &status, WNOHANG);
+      if (ended < 0 && errno != EINTR) return ChildEnd{dos_error::kAccessDenied};
+      // What it wrote before its end is in the pipe now; a program it left
+      // behind may keep the pipe open, and is not waited for.
+      if (ended == child_) {
+        while (reading && ::poll(&pipe, 1, 0) > 0 && ReadPiece(readEnd, *output)) {
+        }
+        return EndOf(status);
+      }
+      int ready = watch_.Wait(reading ? &pipe : nullptr, withIdle ? &idle : nullptr);
+      if (ready > 0) reading = ReadPiece(readEnd, *output);
+      else if (ready == 0) output->idle();
+    }
+  }
+
+ private:
+  void PassOnStopSignal() {
+    NotedStopSignal noted = PendingStopSignal();
+    if (noted.signal == 0 || passedOn_) return;
+    passedOn_ = true;
+    if (!noted.fromKernel || passOnAny_) ::kill(child_, noted.signal);
+  }
+  /// False once every writer has closed the pipe.
+  static bool ReadPiece(int readEnd, const ChildOutput& output) {
+    char buffer[4096];
+    ssize_t got = ::read(readEnd, buffer, sizeof buffer);
+    if (got < 0) return errno == EINTR || errno == EAGAIN;
+    if (got == 0) return false;
+    output.write(std::string_view(buffer, static_cast<std::size_t>(got)));
+    return true;
+  }
+
+  pid_t child_;
+  const ChildWatch& watch_;
+  bool passOnAny_ = false;
+  bool passedOn_ = false;
+};
+
+/// A run that is stopping starts nothing more (nor makes its redirected
+/// output): the child is as good as ended by the signal.
+bool StoppingBeforeStart(ChildEnd& end) {
+  end.signal = PendingStopSignal().signal;
+  return end.signal != 0;
 }
 
 }  // namespace
 
 bool ChildEnd::Interrupted() const { return signal == SIGINT; }
 
+bool ChildEnd::OverFileSizeLimit() const { return signal == SIGXFSZ; }
+
 ChildEnd RunChild(const ChildSetup& setup) {
+  ChildWatch watch;
+  ChildEnd end;
+  if (StoppingBeforeStart(end)) return end;
   Streams streams = OpenStreams(setup);
   if (streams.error != 0) return ChildEnd{streams.error};
-  KeysIgnoredWhileWaiting keys;
   pid_t child = 0;
-  if (int error = Spawn(setup, streams, -1, false, keys, child); error != 0) return ChildEnd{error};
-  return WaitFor(child);
+  if (int error = Spawn(setup, streams, -1, false, watch, child); error != 0) return ChildEnd{error};
+  return ChildWait(child, watch).Run(-1, nullptr);
 }
 
 ChildEnd RunChildCaptured(const ChildSetup& setup, const ChildOutput& output) {
+  ChildWatch watch;
+  ChildEnd end;
+  if (StoppingBeforeStart(end)) return end;
   Streams streams = OpenStreams(setup);
   if (streams.error != 0) return ChildEnd{streams.error};
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return ChildEnd{DosErrorOf(errno)};
   UniqueFd readEnd(ends[0]), writeEnd(ends[1]);
-  KeysIgnoredWhileWaiting keys;
   pid_t child = 0;
-  int error = Spawn(setup, streams, writeEnd.Get(), output.withErrors, keys, child);
+  int error = Spawn(setup, streams, writeEnd.Get(), output.withErrors, watch, child);
   writeEnd.Close();
   if (error != 0) return ChildEnd{error};
-  return Drain(child, readEnd.Get(), output);
+  return ChildWait(child, watch).Run(readEnd.Get(), &output);
 }
 
 void EndBySignal(int signal) {

@@ -14,9 +14,13 @@ namespace zet {
 struct ChildEnd {
   int startError = 0;  ///< DOS error number when it did not start, else 0
   int exitCode = 0;    ///< after a normal end
-  int signal = 0;      ///< the signal that ended it; 0 after a normal end
+  /// The signal that ended it (or that stopped the run before it started);
+  /// 0 after a normal end.
+  int signal = 0;
   /// Ended by the interrupt key (SIGINT).
   bool Interrupted() const;
+  /// Ended for writing past the limit of LimitFileSize.
+  bool OverFileSizeLimit() const;
 };
 
 struct ChildSetup {
@@ -36,9 +40,11 @@ struct ChildOutput {
   bool withErrors = true;      ///< standard error joins standard output
 };
 
-/// Runs the child and waits for it. While it runs the interrupt and quit
-/// keys are ignored here, so they end the child, not its parent; the child
-/// gets the handling they had before.
+/// Runs the child and waits for it. A stop signal (stop_signals.h) that
+/// comes meanwhile is noted here as always and passed on to the child,
+/// unless the terminal sent it to both; the child is waited for, and the
+/// caller ends as the signal asks. While a stop signal is pending no child
+/// is started. The quit key is ignored here while the child runs.
 ChildEnd RunChild(const ChildSetup& setup);
 /// The same with the child's standard output (and error) read through a
 /// pipe and handed to `output` piece by piece.

@@ -5,6 +5,7 @@
 // run-time error does: outputs not yet published whole are dropped, the run
 // log gets its last line, the terminal is left clean. A second signal while
 // the first is pending stops the program at once.
+#include <span>
 #include <string>
 
 namespace zet {
@@ -14,6 +15,16 @@ namespace zet {
 void CatchStopSignals();
 /// Ends the run with 128 + the signal's number when one came; only once.
 void StopIfSignalled();
+/// A stop signal that came, whether or not the run has ended on it yet.
+struct NotedStopSignal {
+  int signal = 0;  ///< 0 when none came
+  /// The kernel sent it: the terminal's interrupt key and hang-up reach
+  /// every process of its foreground group, a child of this one too.
+  bool fromKernel = false;
+};
+NotedStopSignal PendingStopSignal();
+/// SIGINT, SIGTERM and SIGHUP.
+std::span<const int> StopSignals();
 /// "SIGTERM" and the like.
 std::string SignalName(int signal);
 

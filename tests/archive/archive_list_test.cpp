@@ -150,11 +150,12 @@ TEST_F(ArchiveListTest, ProgramOnNoSearchPathIsReportedAndNothingRuns) {
   EXPECT_FALSE(fs::exists("FILE_ID.DIZ"));
 }
 
-TEST_F(ArchiveListTest, ProgramInTheCurrentDirectoryIsNamedBare) {
+// zetcmd runs no program by its bare name from its current directory.
+TEST_F(ArchiveListTest, ProgramInTheCurrentDirectoryIsNamedByItsPathThere) {
   Script(work() / "pkzip.exe", "exit 0");
   ArchiveList(ListJob("ZIP"));
-  EXPECT_EQ(CommandLines(), Lines{"PKZIP.EXE -ex C:\\LISTS\\ALLFILES C:\\LISTS\\ALLFILES.TXT"});
-  EXPECT_EQ(FindProgram("Pkzip.Exe"), "Pkzip.Exe");
+  EXPECT_EQ(CommandLines(), Lines{".\\PKZIP.EXE -ex C:\\LISTS\\ALLFILES C:\\LISTS\\ALLFILES.TXT"});
+  EXPECT_EQ(FindProgram("Pkzip.Exe"), ".\\Pkzip.Exe");
   EXPECT_EQ(FindProgram("ARJ.EXE"), Exe("ARJ.EXE"));
   EXPECT_EQ(FindProgram("UUC.EXE"), "");
 }

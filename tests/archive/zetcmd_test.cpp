@@ -1,7 +1,11 @@
 // zetcmd, the program's own command interpreter, run as the program runs it.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include "archive/archive_fixture.h"
+#include "support/background_run.h"
+#include "support/tmux_pane.h"
 
 namespace zet {
 namespace {
@@ -21,7 +25,7 @@ class ZetcmdTest : public test::ArchiveTest {
 
 TEST_F(ZetcmdTest, BatchRunsInADriveMappedDirectoryWithoutAShell) {
   fs::path uploads = C("files/uploads");
-  Script(uploads / "showargs", "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\ncat");
+  Script(root / "bin" / "showargs", "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\ncat");
   Script(root / "bin" / "exitwith", "exit 3");
   PathWith({root / "bin"});
   test::WriteBytes(uploads / "INPUT.TXT", "from input\n");
@@ -91,9 +95,55 @@ TEST_F(ZetcmdTest, FrontEndsAreFoundBesideIt) {
 
 TEST_F(ZetcmdTest, ProgramEndedByTheInterruptKeyEndsTheBatchTheSameWay) {
   Script(work() / "selfint", "kill -INT $$");
-  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "SELFINT", "ECHO after"}));
+  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", ".\\SELFINT", "ECHO after"}));
   EXPECT_TRUE(ran.end.Interrupted());
   EXPECT_EQ(ran.output, "");
+}
+
+// The current directory is an upload area as likely as not: what lies there
+// runs only when a line names it by its path. A relative path is looked for
+// in the directory the line is in.
+TEST_F(ZetcmdTest, AProgramInTheCurrentDirectoryRunsOnlyNamedByItsPath) {
+  fs::path uploads = C("files/uploads"), other = C("files/other");
+  Script(root / "bin" / "tool", "echo '[tool on PATH]'");
+  for (const fs::path& dir : {uploads, other}) {
+    Script(dir / "TOOL", "echo \"[TOOL of $(basename $(dirname $0))]\"");
+    Script(dir / "ONLYHERE", "echo planted");
+  }
+  test::WriteBytes(uploads / "NEXT.BAT", test::CrLfText({"ECHO nested"}));
+  // A PATH entry that is not absolute would name the current directory too.
+  SetEnvironment("PATH", ".:files/uploads::" + (root / "bin").string() + ":/usr/bin:/bin");
+  Ran ran = RunBatchFile(test::CrLfText({"@ECHO OFF", "C:", "CD \\FILES\\UPLOADS", "TOOL", "tool", "ONLYHERE",
+                                         ".\\TOOL", "CD \\FILES\\OTHER", ".\\tool", "TOOL",
+                                         "C:\\FILES\\UPLOADS\\TOOL", "CD \\FILES\\UPLOADS", "NEXT.BAT",
+                                         ".\\NEXT.BAT"}));
+  EXPECT_EQ(ran.output,
+            "[tool on PATH]\n[tool on PATH]\nBad command or file name - ONLYHERE\r\n[TOOL of uploads]\n"
+            "[TOOL of other]\n[tool on PATH]\n[TOOL of uploads]\nBad command or file name - NEXT.BAT\r\n"
+            "nested\r\n");
+}
+
+// A stop signal sent to zetcmd reaches the program it runs; the batch ends
+// there, and zetcmd ends by that signal whether or not the program did.
+TEST_F(ZetcmdTest, AStopSignalIsPassedOnAndEndsTheBatchByThatSignal) {
+  fs::path bin = root / "bin";
+  Script(bin / "dies", "touch STARTED; exec sleep 600");
+  Script(bin / "outlives", "trap 'exit 0' INT TERM HUP; touch STARTED; while :; do sleep 0.05; done");
+  for (const char* program : {"dies", "outlives"}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(std::string(program) + " " + std::to_string(signal));
+      fs::remove(work() / "STARTED");
+      test::WriteBytes(work() / "zetcomp.bat", test::CrLfText({"@ECHO OFF", program, "ECHO after > AFTER.TXT"}));
+      int pid = test::StartBuilt("zetcmd", {"/C", "ZETCOMP.BAT"}, work(),
+                                 {{{"PATH", bin.string() + ":/usr/bin:/bin"}}});
+      ASSERT_TRUE(test::WaitFor([&] { return fs::exists(work() / "STARTED"); }));
+      ::kill(pid, signal);
+      test::BuiltEnd end = test::WaitBuiltAWhile(pid);
+      EXPECT_TRUE(end.ended) << "the program never got the signal";
+      EXPECT_EQ(end.signal, signal);
+      EXPECT_FALSE(fs::exists(work() / "AFTER.TXT"));
+    }
+  }
 }
 
 }  // namespace

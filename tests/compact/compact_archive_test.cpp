@@ -35,6 +35,7 @@ class CompactArchive : public CompactRunTest {
 };
 
 TEST_F(CompactArchive, TheInterpreterGetsTheArchiversCommandLine) {
+  // Archivers in the current directory are named by their path there.
   for (std::string program : {"PKZIP.EXE", "ARJ.EXE", "RAR.EXE"}) Executable(File(program), "exit 0");
   // A COMSPEC that copies what it gets.
   Executable(File("copycmd"), "printf '%s\\n' \"$@\" > captured.txt");
@@ -42,17 +43,17 @@ TEST_F(CompactArchive, TheInterpreterGetsTheArchiversCommandLine) {
     std::string list, keys, tail;
     std::vector<std::string> rarBatch;
   } cases[] = {
-      {"C:\\LISTS\\ALL.TXT", "ARCCMD=zip\r\n", "PKZIP.EXE C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT", {}},
+      {"C:\\LISTS\\ALL.TXT", "ARCCMD=zip\r\n", ".\\PKZIP.EXE C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT", {}},
       {"C:\\LISTS\\ALL.TXT", "ARCCMD=ZIP\r\nARCDIZ=C:\\LISTS\\ALL.DIZ\r\nARCCMT=C:\\LISTS\\CMT.TXT\r\n",
-       "PKZIP.EXE -z C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT file_id.diz < C:\\LISTS\\CMT.TXT", {}},
+       ".\\PKZIP.EXE -z C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT file_id.diz < C:\\LISTS\\CMT.TXT", {}},
       {"C:\\LISTS\\ALL.TXT", "ARCCMD=ZIP\r\nARCCMT=C:\\LISTS\\GONE.TXT\r\n",
-       "PKZIP.EXE C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT", {}},
-      {"C:\\LISTS\\ALLFILES", "ARCCMD=ZIP\r\n", "PKZIP.EXE  C:\\LISTS\\ALLFILES", {}},
+       ".\\PKZIP.EXE C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT", {}},
+      {"C:\\LISTS\\ALLFILES", "ARCCMD=ZIP\r\n", ".\\PKZIP.EXE  C:\\LISTS\\ALLFILES", {}},
       {"C:\\LISTS\\ALL.TXT", "ARCCMD=arj\r\nARCCMT=C:\\LISTS\\CMT.TXT\r\n",
-       "ARJ.EXE a C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT -zC:\\LISTS\\CMT.TXT", {}},
+       ".\\ARJ.EXE a C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT -zC:\\LISTS\\CMT.TXT", {}},
       {"C:\\LISTS\\ALL.TXT", "ARCCMD=RAR\r\nARCDIZ=C:\\LISTS\\ALL.DIZ\r\nARCCMT=C:\\LISTS\\CMT.TXT\r\n",
        "RARCOMP.BAT",
-       {"RAR.EXE a -ep -y -c- C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT file_id.diz",
+       {".\\RAR.EXE a -ep -y -c- C:\\LISTS\\ALL C:\\LISTS\\ALL.TXT file_id.diz",
         "RAR C -y -c- C:\\LISTS\\ALL =C:\\LISTS\\CMT.TXT"}},
   };
   for (const Case& c : cases) {

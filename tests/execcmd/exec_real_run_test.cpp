@@ -90,5 +90,26 @@ TEST_F(ExecRealRunTest, NamesReachTheCommandAsOneArgumentEach) {
   EXPECT_FALSE(fs::exists(dir_ / "PWNED"));
 }
 
+// An upload is never a program: an executable that lies in the area as
+// UNZIP (or unzip) is not the unzip a command line names.
+TEST_F(ExecRealRunTest, AnUploadedProgramOfTheCommandsNameIsNeverRun) {
+  Board(kArchives);
+  MakeZips();
+  fs::path marker = dir_ / "PLANTED.RAN";
+  for (const char* name : {"UNZIP", "unzip"}) {
+    fs::path planted = Arc() / name;
+    test::WriteBytes(planted, "#!/bin/sh\ntouch " + ShellQuote(marker.string()) + "\n");
+    fs::permissions(planted, fs::perms::owner_all);
+    fs::remove(dir_ / "c" / "TESTED.TXT");
+    Config("[EXECCMD]\r\nEXECFCMD=ZIP,unzip -tq %FILE% >> C:\\TESTED.TXT\r\nAREA=1\r\n");
+    ASSERT_EQ(Run({"EXECCMD"}, "zetfl", false).code, 0);
+    EXPECT_FALSE(fs::exists(marker)) << name;
+    EXPECT_NE(test::ReadBytes(dir_ / "c" / "TESTED.TXT").find("No errors detected in compressed data of GOOD.ZIP"),
+              std::string::npos)
+        << name;
+    fs::remove(planted);
+  }
+}
+
 }  // namespace
 }  // namespace zet

@@ -2,11 +2,16 @@
 // of every kind taken apart through the front-ends.
 #include "filelst/describe_file.h"
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include "archive/test_archives.h"
 #include "filelst/filelst_run.h"
 #include "frame/text.h"
+#include "platform/process.h"
+#include "support/background_run.h"
+#include "support/tmux_pane.h"
 
 namespace zet::test {
 namespace {
@@ -92,6 +97,101 @@ TEST_F(DescribeFileTest, ADotInTheDirectoryDoesNotChangeTheKind) {
   EXPECT_EQ(Lines("UP.NEW/FILES.LST"),
             std::vector<std::string>{EntryLine("A.ZIP", static_cast<std::int64_t>(fs::file_size(OnC("UP.NEW/A.ZIP"))),
                                                fixture::ListDate(0), "From the archive")});
+}
+
+// Three uploads, each with a FILE_ID.DIZ, and an unzip first on the PATH
+// that serves the front-end as the real one does, unless told otherwise.
+class InterruptedDescriptionTest : public DescribeFileTest {
+ protected:
+  void SetUp() override {
+    DescribeFileTest::SetUp();
+    for (const char* name : {"A", "B", "C"})
+      Archive(std::string(name) + ".ZIP", "ZIP", {{"FILE_ID.DIZ", std::string("Archive ") + name + "\r\n"}});
+    Config({"[FILELST]", "AREA=1"});
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "tmp");
+    realUnzip_ = FindHostExecutable("unzip");
+  }
+  /// The extraction of an archive whose host path matches `archive` (a
+  /// shell pattern) does `act` instead.
+  void UnzipThat(const std::string& archive, const std::string& act) {
+    WriteBytes(dir_ / "bin" / "unzip", "#!/bin/sh\ncase \"$*\" in *-qq*" + archive + "*) " + act + " ;; esac\nexec " +
+                                         ShellQuote(realUnzip_) + " \"$@\"\n");
+    fs::permissions(dir_ / "bin" / "unzip", fs::perms::owner_all);
+  }
+  Environment Env() const {
+    return {{"ZETFL_DRIVE_C", (dir_ / "c").string()},
+            {"PATH", (dir_ / "bin").string() + ":" + std::string(std::getenv("PATH"))},
+            {"TMPDIR", (dir_ / "tmp").string()}};
+  }
+  /// The archives listed with their descriptions, in name order.
+  std::vector<std::string> Listed() {
+    std::vector<std::string> listed;
+    for (const std::string& line : Lines("UP/FILES.LST"))
+      if (!line.starts_with(' ')) listed.push_back(line.substr(0, 6) + line.substr(31, 9));
+    std::sort(listed.begin(), listed.end());
+    return listed;
+  }
+  /// What an undisturbed run lists.
+  static std::vector<std::string> Whole() { return {"A.ZIP Archive A", "B.ZIP Archive B", "C.ZIP Archive C"}; }
+  bool Leftovers() const { return !fs::is_empty(dir_ / "tmp") || fs::exists(dir_ / "zetcomp.bat"); }
+
+  std::string realUnzip_;
+};
+
+// An archiver ended by a signal (killed, out of memory) is no archive
+// without a description: the file stays unlisted, and the next run reads it.
+TEST_F(InterruptedDescriptionTest, AnArchiverEndedByASignalAddsNoEntry) {
+  UnzipThat("B.ZIP", "kill -TERM $$");
+  RunResult run = RunBuilt("zetfl", {"FILELST"}, dir_.path(), Env());
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"A.ZIP Archive A", "C.ZIP Archive C"}));
+  EXPECT_EQ(LoggedWith("  ! C:\\UP\\").size(), 1u);
+  EXPECT_TRUE(Logged("        Added to list     : 2"));
+  EXPECT_FALSE(Leftovers());
+  UnzipThat("NONE", ":");
+  RunOk();
+  EXPECT_EQ(Listed(), Whole());
+}
+
+// A stop while the archiver works stops it and the run: 130, the list as it
+// was, nothing left in TMPDIR; the next run lists every archive.
+TEST_F(InterruptedDescriptionTest, AStopDuringTheImportEndsTheRunAndTheNextOneCompletesIt) {
+  UnzipThat("B.ZIP", "touch " + ShellQuote((dir_ / "started").string()) + "; exec sleep 600");
+  const std::vector<std::string> before = Lines("UP/FILES.LST");
+  auto started = [&] { return fs::exists(dir_ / "started"); };
+  auto afterwards = [&](const std::string& how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(Lines("UP/FILES.LST"), before);
+    EXPECT_FALSE(Leftovers());
+    fs::remove(dir_ / "started");
+  };
+
+  int pid = StartBuilt("zetfl", {"FILELST"}, dir_.path(), {Env()});
+  ASSERT_TRUE(WaitFor(started));
+  ::kill(pid, SIGINT);
+  BuiltEnd end = WaitBuiltAWhile(pid);
+  EXPECT_TRUE(end.ended) << "the archiver never got the signal";
+  EXPECT_EQ(end.exitCode, 130);
+  afterwards("kill -INT");
+
+  if (TmuxInstalled()) {
+    fs::create_directories(dir_ / "tmux");
+    TmuxPane pane(dir_ / "tmux");
+    // The pane's shell outlives the key to say how zetfl ended.
+    std::string command = "trap : INT; cd " + ShellQuote(dir_.path().string()) + " && env";
+    for (const auto& [name, value] : Env()) command += " " + name + "=" + ShellQuote(value);
+    ASSERT_EQ(pane.Start(command + " " + ShellQuote(BuiltProgram("zetfl").string()) + " FILELST; echo $? > rc; exec sleep 60"), 0);
+    ASSERT_TRUE(WaitFor(started));
+    pane.SendKeys("C-c");
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir_ / "rc"); }));
+    EXPECT_EQ(ReadBytes(dir_ / "rc"), "130\n");
+    afterwards("Ctrl-C");
+  }
+
+  UnzipThat("NONE", ":");
+  RunOk();
+  EXPECT_EQ(Listed(), Whole());
 }
 
 }  // namespace

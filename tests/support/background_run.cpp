@@ -50,6 +50,23 @@ int WaitBuilt(int pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+BuiltEnd WaitBuiltAWhile(int pid) {
+  BuiltEnd end;
+  int status = 0;
+  for (int i = 0; i < 1000 && !end.ended; ++i) {
+    end.ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    if (!end.ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!end.ended) {
+    ::kill(pid, SIGKILL);
+    WaitBuilt(pid);
+    return end;
+  }
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  else end.exitCode = WEXITSTATUS(status);
+  return end;
+}
+
 int KillAtRandomMoments(const std::function<int()>& start, std::chrono::steady_clock::duration whole,
                         const std::function<void()>& check) {
   unsigned seed = std::random_device()();

@@ -22,6 +22,14 @@ int StartBuilt(const std::string& program, const std::vector<std::string>& words
 /// Its exit code, or 128 + the signal that ended it, as a shell says.
 int WaitBuilt(int pid);
 
+struct BuiltEnd {
+  bool ended = false;  ///< false: still running after ten seconds, and killed
+  int exitCode = -1;   ///< after an exit
+  int signal = 0;      ///< the signal that ended it
+};
+/// Waits up to ten seconds for the program to end; kills it then.
+BuiltEnd WaitBuiltAWhile(int pid);
+
 /// Runs from `start` (a pid) killed with SIGKILL at random moments of a run
 /// that takes about `whole`, `check` after each, until 30 were killed before
 /// their end (60 tries at most); a run that ended before its kill narrows

@@ -2,6 +2,8 @@
 
 #include "front_end.h"
 #include "platform/process.h"
+#include "platform/run_exit.h"
+#include "platform/stop_signals.h"
 
 namespace zet::frontend {
 
@@ -22,8 +24,13 @@ ChildSetup SetupFor(std::string_view program, const std::vector<std::string>& ar
 }
 
 int ExitCodeOf(const ChildEnd& end, std::string_view program) {
+  StopIfSignalled();
   if (end.startError != 0)
     Refuse("cannot start " + std::string(program) + " (DOS error " + std::to_string(end.startError) + ")");
+  // Ended by a signal: the front-end ends the same way once its work is
+  // cleared away, which tells whoever waits that nothing was decided. The
+  // file size limit is the front-end's own refusal.
+  if (end.signal != 0 && !end.OverFileSizeLimit()) throw RunExit{128 + end.signal, false, end.signal};
   return end.signal != 0 ? kEndedOtherwise : end.exitCode;
 }
 

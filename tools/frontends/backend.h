@@ -7,8 +7,10 @@
 
 namespace zet::frontend {
 
-/// Runs the back-end with its output shown; its exit code (non-zero when a
-/// signal ended it). A back-end that is not installed is refused.
+/// Runs the back-end with its output shown; its exit code (non-zero when
+/// it went past the file size limit). A back-end ended by another signal,
+/// or a stop signal that came meanwhile, ends the front-end by that signal.
+/// A back-end that is not installed is refused.
 int RunBackEnd(std::string_view program, const std::vector<std::string>& args,
                const std::string& directory = {});
 /// Runs it and returns what it wrote to standard output; `exitCode` is set.

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/process.h"
 #include "platform/run_exit.h"
+#include "platform/stop_signals.h"
 
 namespace zet::frontend {
 
@@ -37,10 +39,15 @@ int RunFrontEnd(std::string_view name, const std::vector<std::string>& args) {
   const Served* served = nullptr;
   for (const Served& candidate : kFrontEnds)
     if (candidate.name == name) served = &candidate;
+  CatchStopSignals();
   try {
     if (served == nullptr) Refuse("no such front-end");
     served->run(ParseArguments(args));
+    StopIfSignalled();
   } catch (const RunExit& exit) {
+    // Stopped: its work files and directory are gone by now; it ends by
+    // the signal, so that zetcmd and ZetFL learn how.
+    if (exit.signal != 0) EndBySignal(exit.signal);
     return exit.code;
   }
   return 0;

@@ -1,18 +1,20 @@
 #pragma once
-// A temporary directory of our own, removed with everything in it.
+// A temporary directory of the front-end's own, removed with everything in
+// it; what killed front-ends left of theirs is removed first.
 #include <filesystem>
+
+#include "platform/temporary_directory.h"
 
 namespace zet::frontend {
 
 class PrivateDirectory {
  public:
+  /// Refused when it cannot be made.
   PrivateDirectory();
-  ~PrivateDirectory();
-  PrivateDirectory(const PrivateDirectory&) = delete;
-  PrivateDirectory& operator=(const PrivateDirectory&) = delete;
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  TemporaryDirectory directory_;
   std::filesystem::path path_;
 };
 

@@ -7,6 +7,7 @@
 #include "frame/text.h"
 #include "platform/dos_file.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 #include "redirections.h"
 #include "session.h"
 
@@ -44,16 +45,31 @@ struct Program {
   bool batch = false;
 };
 
-Program Locate(const std::string& word) {
+/// PATH without the entries that are not absolute: those would name the
+/// directory a batch file has just changed into.
+std::vector<std::string> AbsoluteSearchPath() {
+  std::vector<std::string> directories = HostSearchPath();
+  std::erase_if(directories, [](const std::string& directory) { return !directory.starts_with('/'); });
+  return directories;
+}
+
+/// A program named by a path is the file there. A bare name is never one
+/// that merely lies in the current directory (an upload area, as likely as
+/// not): it is looked for along PATH, then in the front-end folder, once a
+/// batch, since no CD can change where it leads. A batch file is read
+/// where it lies only when it is what zetcmd was given to run.
+Program Locate(const std::string& word, bool inBatch) {
   bool batch = UpperCase(word).ends_with(".BAT");
-  if (batch || word.find_first_of("\\/:") != std::string::npos) {
+  bool path = word.find_first_of("\\/:") != std::string::npos;
+  if (path || (batch && !inBatch)) {
     HostPath file = ResolveInSession(word);
     if (file.error != 0 || (!batch && !IsExecutableFile(file.path))) return {};
     return {file.path, batch};
   }
-  std::string found = FindProgram(word);
-  if (found == word) found = ResolveExisting(word).path;
-  return {found, false};
+  if (batch) return {};
+  auto [known, fresh] = session.programs.try_emplace(word);
+  if (fresh) known->second = FindProgramIn(AbsoluteSearchPath(), word);
+  return {known->second, false};
 }
 
 /// A DOS path becomes its host path (of an existing file, or of one to be
@@ -103,11 +119,11 @@ bool OpenRedirections(const Redirected& line, ChildSetup& setup) {
   return true;
 }
 
-void RunProgramLine(std::string_view text) {
+void RunProgramLine(std::string_view text, bool inBatch) {
   Redirected line = SplitRedirections(text);
   std::vector<std::string> words = SplitAtBlanks(line.command);
   if (words.empty()) return;
-  Program program = Locate(words[0]);
+  Program program = Locate(words[0], inBatch);
   if (program.batch) return RunBatchFile(program.path);
   if (program.path.empty()) {
     Complain("Bad command or file name - " + words[0]);
@@ -124,8 +140,10 @@ void RunProgramLine(std::string_view text) {
   ChildEnd end = RunChild(setup);
   ForgetDirectoryListings();
   // A program ended by a signal ends the batch the same way, so that the
-  // program that started zetcmd learns how it ended.
+  // program that started zetcmd learns how it ended; so does a stop signal
+  // zetcmd got while its program ran.
   if (end.signal != 0) EndBySignal(end.signal);
+  StopIfSignalled();
   if (end.startError != 0) Complain("Cannot run " + words[0] + " : error " + std::to_string(end.startError));
   session.exitCode = end.startError != 0 ? end.startError : end.exitCode;
 }
@@ -175,7 +193,7 @@ void RunLine(std::string_view line, bool inBatch) {
   if (word == "ECHO" || word.starts_with("ECHO.")) return Echo(text);
   if (word == "CD" || word == "CHDIR") return ChangeDirectory(rest);
   if (word.starts_with("CD\\") || word.starts_with("CD.")) return ChangeDirectory(text.substr(2));
-  RunProgramLine(text);
+  RunProgramLine(text, inBatch);
 }
 
 void RunBatchFile(const std::string& hostPath) {
@@ -188,7 +206,10 @@ void RunBatchFile(const std::string& hostPath) {
   std::vector<std::string> lines;
   while (!file.AtEnd()) lines.push_back(file.ReadLine());
   file.Close();
-  for (const std::string& line : lines) RunLine(line, true);
+  for (const std::string& line : lines) {
+    StopIfSignalled();
+    RunLine(line, true);
+  }
 }
 
 }  // namespace zet::cmd

@@ -5,7 +5,9 @@
 
 #include "frame/text.h"
 #include "interpreter.h"
+#include "platform/process.h"
 #include "platform/run_exit.h"
+#include "platform/stop_signals.h"
 #include "session.h"
 
 int main(int argc, char** argv) {
@@ -21,10 +23,13 @@ int main(int argc, char** argv) {
     if (i > 2) line += ' ';
     line += argv[i];
   }
+  CatchStopSignals();
   try {
     cmd::StartSession();
     cmd::RunLine(line, false);
   } catch (const RunExit& exit) {
+    // Stopped by a signal: ended by it, as the program it ran would be.
+    if (exit.signal != 0) EndBySignal(exit.signal);
     return exit.code;
   }
   return cmd::session.exitCode;

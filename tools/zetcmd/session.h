@@ -14,6 +14,8 @@ struct Session {
   std::map<char, std::string> directory;  ///< host directory of each drive visited
   bool echo = true;
   int exitCode = 0;
+  /// Bare program names and the host programs they lead to (empty: none).
+  std::map<std::string, std::string> programs;
   void Reset() { *this = Session{}; }
 };
 extern Session session;
