@@ -174,12 +174,16 @@ int OutputTarget::Append(std::string_view dosPath) {
   return Take(OpenDosFile(dosPath, OpenFor::Appending));
 }
 
-bool OutputTarget::Commit() {
+bool OutputTarget::Commit(const std::function<bool()>& stillWanted) {
   if (!IsOpen()) return true;
   if (work_.empty()) return fd_.Close() == 0;
   if (::fsync(fd_.Get()) != 0 || fd_.Close() != 0) {
     Abandon();
     return false;
+  }
+  if (stillWanted && !stillWanted()) {
+    Abandon();
+    return true;
   }
   if (!PutInPlace(work_, final_)) {
     Abandon();

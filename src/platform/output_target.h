@@ -5,6 +5,7 @@
 // next run after a crash) always finds the old file or the new one, never a
 // part. Work names begin with a dot: no DOS search, and so no cleaning pass
 // over a directory's 8.3 names, ever sees them.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,10 @@ class OutputTarget {
   bool IsWhole() const { return IsOpen() && !work_.empty(); }
   int Fd() const { return fd_.Get(); }
   /// Closes the file; a whole file is synced to disk and put in place. False
-  /// when the host refused, the work file then removed.
-  bool Commit();
+  /// when the host refused, the work file then removed. `stillWanted`, when
+  /// given, is asked between the sync and the rename: when it says no, the
+  /// work file is removed and the old file stays.
+  bool Commit(const std::function<bool()>& stillWanted = {});
   /// Closes the file; a whole file's work file is removed.
   void Abandon();
 

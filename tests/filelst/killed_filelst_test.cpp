@@ -56,11 +56,14 @@ class KilledFileListTest : public ::testing::Test {
       Restore(old);
     });
   }
-  /// The names of an area's directory that are not 8.3 names: work files.
+  /// The names of an area's directory that are not 8.3 names, but for the
+  /// list's lock file: work files.
   std::vector<std::string> WorkFiles(int area) const {
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(List(area).parent_path()))
-      if (entry.path().filename().string().starts_with(".")) found.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(List(area).parent_path())) {
+      std::string name = entry.path().filename();
+      if (name.starts_with(".") && name != ".FILES.LST.lock") found.push_back(name);
+    }
     return found;
   }
 

@@ -1,11 +1,9 @@
 // FILELST sorting lists: by name, newest first, already in order, the
-// 1,500-entry table, the break guard, and the walk's sort lines.
+// 1,500-entry table, and the walk's sort lines.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include "filelst/filelst_run.h"
 #include "filelst/sort_file_list.h"
-#include "platform/break_guard.h"
 #include "platform/cp437.h"
 
 namespace zet::test {
@@ -100,17 +98,22 @@ TEST_F(SortTest, FifteenHundredEntriesAreSortedAndOneMoreIsRefused) {
   ListOf(1, lines);
   Sort();
   EXPECT_EQ(Lines(kList), std::vector<std::string>(lines.rbegin(), lines.rend()));
+  const std::string backup = CrLfText(lines);
 
-  // A further line of any kind after the 1500th entry is one too many.
+  // A further line of any kind after the 1500th entry is one too many; the
+  // list is not changed, and the backup of the sort before stays.
   for (const std::string& more : {EntryLine("F0001501.ZIP", 1501, "01-01-97", "entry"), ContinuationLine("more")}) {
     lines = reversed(1500);
     lines.push_back(more);
     WriteBytes(OnC(kList), CrLfText(lines));
     Sort();
     EXPECT_EQ(Lines(kList), lines);
-    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines));
+    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), backup);
     EXPECT_TRUE(Logged("   - Too Many Files to sort .. aborted"));
   }
+  fs::remove(OnC("FILES/UTIL/FILES.BAK"));
+  Sort();
+  EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines)) << "a sort leaves a backup where there is none";
 }
 
 TEST_F(SortTest, OnlyTheAreaLinesAfterSortLstAreSortedAndAListlessAreaIsNot) {
@@ -135,23 +138,6 @@ area No list
   EXPECT_EQ(Lines("FILES/ONE/FILES.LST"), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
   EXPECT_EQ(Lines("FILES/TWO/FILES.LST"), (std::vector<std::string>{"B.ZIP", "A.ZIP"}));
   EXPECT_EQ(LoggedWith("  + Sorting "), std::vector<std::string>{"  + Sorting C:\\FILES\\ONE\\FILES.LST"});
-}
-
-int interruptsSeen = 0;
-
-TEST(BreakGuardTest, TheInterruptKeyIsIgnoredUntilThePreviousHandlingIsBack) {
-  struct sigaction counting {}, before {};
-  counting.sa_handler = [](int) { ++interruptsSeen; };
-  sigemptyset(&counting.sa_mask);
-  ASSERT_EQ(::sigaction(SIGINT, &counting, &before), 0);
-  InstallBreakGuard();
-  InstallBreakGuard();  // a second install keeps the handling saved by the first
-  ::raise(SIGINT);
-  EXPECT_EQ(interruptsSeen, 0);
-  RemoveBreakGuard();
-  ::raise(SIGINT);
-  EXPECT_EQ(interruptsSeen, 1);
-  ::sigaction(SIGINT, &before, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "platform/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/clock.h"
+
+namespace zet {
+
+namespace {
+inline constexpr int kRetryMs = 50;
+}
+
+FileLock TakeFileLock(const std::string& hostPath, const std::function<void()>& waiting) {
+  FileLock lock;
+  UniqueFd fd(::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0666));
+  struct stat facts {};
+  if (!fd.IsOpen()) {
+    lock.error = errno;
+    lock.notPlain = errno == ELOOP || errno == EISDIR || errno == ENXIO;
+    return lock;
+  }
+  if (::fstat(fd.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    lock.error = EISDIR;
+    lock.notPlain = true;
+    return lock;
+  }
+  while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      lock.error = errno;
+      return lock;
+    }
+    if (!lock.waited) waiting();
+    lock.waited = true;
+    WaitMilliseconds(kRetryMs);
+  }
+  lock.fd = std::move(fd);
+  return lock;
+}
+
+}  // namespace zet
