@@ -16,7 +16,10 @@ inline constexpr int kRetryMs = 50;
 
 FileLock TakeFileLock(const std::string& hostPath, const std::function<void()>& waiting) {
   FileLock lock;
-  UniqueFd fd(::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0666));
+  constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+  UniqueFd fd(::open(hostPath.c_str(), O_RDWR | O_CREAT | kFlags, 0666));
+  // Made by another user's run: a local flock needs no right to write.
+  if (!fd.IsOpen() && errno == EACCES) fd = UniqueFd(::open(hostPath.c_str(), O_RDONLY | kFlags));
   struct stat facts {};
   if (!fd.IsOpen()) {
     lock.error = errno;

@@ -138,8 +138,9 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
     if (kind == EntryKind::LinkOutOfDrives) search.outside.push_back(seen->name);
     first = last;
   }
+  // A hidden name is hidden for its name first, wherever it leads.
   for (const Candidate* c : hidden)
-    if (KindOf(dir.path, *c) == EntryKind::Plain) search.hidden.push_back(c->name);
+    if (KindOf(dir.path, *c) != EntryKind::Other) search.hidden.push_back(c->name);
   std::sort(search.hidden.begin(), search.hidden.end());
   return search;
 }

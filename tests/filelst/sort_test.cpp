@@ -25,10 +25,14 @@ TEST(DateKeyTest, TwoDigitYearsAreWindowed) {
 
 class SortTest : public FileListRunTest {
  protected:
-  /// One area (sort type as given) whose list is exactly these lines.
-  void ListOf(int sortType, const std::vector<std::string>& lines) {
+  /// One area (sort type as given) with these lines of its description.
+  void AreaOf(int sortType, const std::string& lines = "") {
     Board("area Utilities\n  path C:\\FILES\\UTIL\\\n  list C:\\FILES\\UTIL\\FILES.LST\n  sort " +
-          std::to_string(sortType) + "\n");
+          std::to_string(sortType) + "\n" + lines);
+  }
+  /// One area whose list is exactly these lines.
+  void ListOf(int sortType, const std::vector<std::string>& lines) {
+    AreaOf(sortType);
     WriteBytes(OnC(kList), CrLfText(lines));
   }
   void Sort() {
@@ -62,6 +66,24 @@ TEST_F(SortTest, AListInOrderIsNotTouched) {
   EXPECT_EQ(fs::last_write_time(OnC(kList)), time);
   EXPECT_TRUE(fs::exists(OnC("FILES/UTIL/FILES.BAK")));
   EXPECT_TRUE(Logged("   - Already Sorted .... No works"));
+}
+
+// One pass reconciles and sorts: the backup is the list before the run, not
+// the list as reconciled, and a second run keeps it.
+TEST_F(SortTest, AListReconciledAndSortedKeepsTheListBeforeTheRunAsBackup) {
+  AreaOf(1, "  file C.ZIP 3 01-01-97 c\n  file GONE.ZIP 1 01-01-97 gone\n    missing\n    | and its line\n"
+             "  file A.ZIP 1 01-01-97 a\n");
+  const std::string before = ReadBytes(OnC(kList));
+  const std::vector<std::string> original = Lines(kList);
+  Config({"[FILELST]", "MODLST=Y", "SORTLST=Y", "AREA=1"});
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    RunOk();
+    EXPECT_EQ(Lines(kList), (std::vector<std::string>{original[3], original[0]}));
+    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), before);
+    EXPECT_TRUE(Logged(run == 1 ? "    - Done !" : "   - Already Sorted .... No works"));
+    EXPECT_TRUE(Logged(run == 1 ? "        Deleted From List : 1" : "        Deleted From List : 0"));
+  }
 }
 
 TEST_F(SortTest, NewestFirstAcrossTheCenturyThenByName) {

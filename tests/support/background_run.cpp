@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <thread>
@@ -48,6 +49,11 @@ int WaitBuilt(int pid) {
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int Trials(int inSuite) {
+  const char* asked = ::getenv("ZET_TRIALS");
+  return asked == nullptr ? inSuite : std::max(inSuite, std::atoi(asked));
 }
 
 int KillAtRandomMoments(const std::function<int()>& start, std::chrono::steady_clock::duration whole,
