@@ -25,7 +25,7 @@ void FileListState::Reset() {
   settings = {};
   counts = {};
   areaNumber = 0;
-  listCreated = leftAlone = false;
+  listCreated = false;
   listStamp = {};
   DropNewList();
   reportedHidden.clear();

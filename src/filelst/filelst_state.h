@@ -49,7 +49,6 @@ struct FileListState {
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
   bool listCreated = false;     ///< the area's list was missing and made empty
-  bool leftAlone = false;       ///< none of the area's directories can be read
   FileStamp listStamp;          ///< the area's list as the pass read it
   NewListState newList;
   std::set<std::string> reportedHidden;         ///< host files already reported

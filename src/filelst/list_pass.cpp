@@ -78,6 +78,19 @@ bool ListToRead(const Pass& pass) {
   return pass.reconcile && CreateMissingList(listPath);
 }
 
+/// FILES.BAK, when the pass keeps it, then the new list put in place; false
+/// when the list is no longer the one the pass read.
+bool Publish(const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere) {
+  auto unchanged = [] { return StampOf(board.area.ListPath) == fileList.listStamp; };
+  bool changed = ListChanged() || outcome == SortOutcome::Sorted;
+  bool keepBackup = changed || (pass.sort && !backupThere);
+  if ((keepBackup && !source.PublishBackup(unchanged)) || !PublishNewList(unchanged)) {
+    DropNewList();
+    return false;
+  }
+  return true;
+}
+
 PassEnd RunPass(const Pass& pass) {
   const std::string& listPath = board.area.ListPath;
   if (!ListToRead(pass)) {
@@ -90,24 +103,15 @@ PassEnd RunPass(const Pass& pass) {
   // A dry run has not made the missing list: there is nothing to read.
   if (!(run.DryRun && fileList.listCreated)) source.Open(listPath);
   OpenNewList(listPath, pass.reconcile, pass.sort);
-  std::string line;
   if (pass.reconcile) ReconcileList(source);
   else
-    while (source.Next(line)) WriteListLine(line);
+    for (std::string line; source.Next(line);) WriteListLine(line);
   SortOutcome outcome = SortOutcome::AlreadySorted;
   if (pass.sort) {
     SortHeading(pass);
     outcome = SortNewList(listPath, static_cast<std::int16_t>(board.area.SortType));
   }
-  if (!run.DryRun) {
-    auto unchanged = [&] { return StampOf(listPath) == fileList.listStamp; };
-    bool changed = ListChanged() || outcome == SortOutcome::Sorted;
-    bool keepBackup = changed || (pass.sort && !backupThere);
-    if ((keepBackup && !source.PublishBackup(unchanged)) || !PublishNewList(unchanged)) {
-      DropNewList();
-      return PassEnd::ListChanged;
-    }
-  }
+  if (!run.DryRun && !Publish(pass, source, outcome, backupThere)) return PassEnd::ListChanged;
   if (pass.reconcile) LogCounts();
   if (pass.sort) LogSortOutcome(outcome);
   return PassEnd::Done;

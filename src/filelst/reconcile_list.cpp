@@ -96,7 +96,7 @@ std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<s
 
 void StartReconcile() {
   fileList.counts = {};
-  fileList.listCreated = fileList.leftAlone = false;
+  fileList.listCreated = false;
   StatusLine();
   StartListRow();
 }
@@ -104,7 +104,6 @@ void StartReconcile() {
 bool AnyAreaDirectoryReadable() {
   for (const std::string& dir : AreaDirectories(board.area))
     if (DirectoryReadable(dir)) return true;
-  fileList.leftAlone = true;
   LogLine("  ! No directory of the area can be read : " + StripBlanks(board.area.ListPath) + " left alone");
   return false;
 }
