@@ -36,7 +36,8 @@ void ReportOnce(const std::string& where, std::string_view why) {
 void StartListDirectory(std::string_view dir, const NameSearch& names) {
   fileList.directoryCounter = 0;
   fileList.twinNames.clear();
-  for (const std::string& name : names.outside) ReportOnce(InDirectory(dir, name), " : a link out of the drives, left alone");
+  for (const std::string& name : names.outside)
+    ReportOnce(InDirectory(dir, name), " : a link out of the drives, left alone");
   for (const std::string& name : names.hidden) {
     std::string upper = DosUpper(name);
     if (!IsDos83Name(upper)) {
