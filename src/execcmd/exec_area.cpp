@@ -54,7 +54,7 @@ void ExecArea(std::int32_t n) {
   RunBatch();
 }
 
-void ExecDirectory(std::string_view dir, const std::vector<std::string>&) {
+void ExecDirectory(std::string_view dir, const NameSearch&) {
   WriteDirectoryBlock(archiving.batchFile, dir);
   executor.seen = 0;
   executor.matched = 0;

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_file.h"
+
 namespace zet {
 
 /// The loaded area n: its batch file built, run and erased.
 void ExecArea(std::int32_t n);
 /// Before the files of `dir`: its block in the batch file, counters at 0.
-void ExecDirectory(std::string_view dir, const std::vector<std::string>& hidden);
+void ExecDirectory(std::string_view dir, const NameSearch& names);
 /// One plain file of the directory: the row and the status, and its command
 /// line when it is listable and matches the command specification.
 void ExecFile(std::string_view dir, std::string_view name);

@@ -5,14 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_file.h"
+
 namespace zet {
 
 struct DirectorySearch {
   /// Run-log line before the first directory.
   std::string_view heading;
   /// Before the files of a directory, after its "Path =" line, with the
-  /// files the search does not show (HiddenFiles); may be null.
-  void (*startDirectory)(std::string_view dir, const std::vector<std::string>& hidden);
+  /// search, whose hidden files and links out of the drives it does not
+  /// visit; may be null.
+  void (*startDirectory)(std::string_view dir, const NameSearch& names);
   /// One plain file of the directory, in the order the search returns them.
   void (*visitFile)(std::string_view dir, std::string_view name);
 };

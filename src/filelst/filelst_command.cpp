@@ -5,13 +5,10 @@
 #include "config/config_reader.h"
 #include "filelst/area_walk.h"
 #include "filelst/filelst_state.h"
+#include "filelst/list_pass.h"
 #include "filelst/list_row.h"
-#include "filelst/reconcile_list.h"
-#include "filelst/sort_file_list.h"
-#include "frame/console.h"
+#include "filelst/new_list.h"
 #include "frame/display.h"
-#include "frame/errors.h"
-#include "frame/file_helpers.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
@@ -28,52 +25,24 @@ void FileListState::Reset() {
   settings = {};
   counts = {};
   areaNumber = 0;
-  listCreated = leftAlone = false;
-  listedNames.clear();
+  listCreated = false;
+  listStamp = {};
+  DropNewList();
   reportedHidden.clear();
   directoryCounter = 0;
   twinNames.clear();
-  dryRunList.reset();
 }
 
 namespace {
 
-bool HasDrive(std::string_view path) { return path.find(':') != std::string_view::npos; }
-
-// A dry run sorts the list as its reconciliation would have left it.
-SortOutcome SortOutcomeInArea(const std::string& listPath, std::int16_t sortType) {
-  if (!run.DryRun) return SortFileList(listPath, sortType);
-  if (fileList.dryRunList) return SortOutcomeOf(*fileList.dryRunList, sortType);
-  TextIn list;
-  CheckDos(list.Open(listPath));
-  std::vector<std::string> lines;
-  while (!list.AtEnd()) lines.push_back(list.ReadLine());
-  return SortOutcomeOf(lines, sortType);
-}
-
-void SortArea(std::int32_t n) {
-  StatusLine();
-  ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(n));
-  rows.StatusRow = WhereY();
-  const std::string& listPath = board.area.ListPath;
-  const std::optional<std::vector<std::string>>& rebuilt = fileList.dryRunList;
-  if (fileList.leftAlone || !HasDrive(listPath) || !(rebuilt || FileExists(listPath))) return;
-  SortOutcome outcome = SortOutcomeInArea(listPath, static_cast<std::int16_t>(board.area.SortType));
-  LogLine("  + Sorting " + StripBlanks(listPath));
-  if (outcome == SortOutcome::Sorted) LogLine("    - Done !" + NotDone());
-  else if (outcome == SortOutcome::TooManyEntries) LogLine("   - Too Many Files to sort .. aborted");
-  else LogLine("   - Already Sorted .... No works");
-}
-
 void TreatListArea(std::int32_t n) {
   fileList.areaNumber = n;
-  if (!HasDrive(board.area.ListPath)) {
+  if (board.area.ListPath.find(':') == std::string::npos) {
     fileList.counts = {};
     StartListRow();
     LogLine("  - Error         : No FILES.LST found");
   }
-  ReconcileList();
-  if (fileList.settings.SortLst) SortArea(n);
+  MaintainList(n);
 }
 
 constexpr AreaWalk kListWalk{"■ Checking the list"_cp, TreatListArea};

@@ -1,6 +1,6 @@
 #pragma once
 // The state of a running FILELST: its switches, kept across its sections,
-// and the counts of the area being reconciled.
+// and the counts and the new list of the area being treated.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos_file.h"
+#include "platform/file_stamp.h"
 
 namespace zet {
 
@@ -29,19 +30,30 @@ struct ReconcileCounts {
                sizeChanged = 0, dateChanged = 0;
 };
 
+/// The list being built by the area's pass (NewList).
+struct NewListState {
+  /// The new list's work file, when the pass rewrites the list; dropped
+  /// with it when the pass is given up.
+  std::optional<TextOut> out;
+  bool reconciling = false;  ///< entry names are kept for IsInList
+  /// The lines held for the sort while they fit its table, instead of
+  /// going to `out`: a list too long to sort is never held whole.
+  std::vector<std::string> held;
+  std::size_t heldEntries = 0;
+  bool holding = false;
+  std::unordered_set<std::string> listedNames;  ///< entry names of the new list
+};
+
 struct FileListState {
   FileListSettings settings;
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
   bool listCreated = false;     ///< the area's list was missing and made empty
-  bool leftAlone = false;       ///< none of the area's directories can be read
-  TextOut newList;              ///< the list being rebuilt
-  std::unordered_set<std::string> listedNames;  ///< entry names of newList
+  FileStamp listStamp;          ///< the area's list as the pass read it
+  NewListState newList;
   std::set<std::string> reportedHidden;         ///< host files already reported
   std::int32_t directoryCounter = 0;            ///< files seen in the directory searched
   std::set<std::string> twinNames;  ///< names of the searched directory shown for two host files
-  /// A dry run's rebuilt list of the current area, kept for its sort.
-  std::optional<std::vector<std::string>> dryRunList;
   void Reset();
 };
 extern FileListState fileList;

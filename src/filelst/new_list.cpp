@@ -12,26 +12,88 @@ namespace {
 
 std::string NameKey(std::string_view name) { return UpperCase(StripBlanks(name)); }
 
+void StartWorkFile(std::string_view listPath) {
+  NewListState& list = fileList.newList;
+  list.out.emplace();
+  CheckDos(list.out->Create(listPath, Publish::Whole));
+}
+
+void Write(std::string_view line) {
+  if (fileList.newList.out) fileList.newList.out->WriteLine(line);
+}
+
+/// A line after the table's last entry: the list is too long to sort, and
+/// what was held goes where the rest goes.
+void StopHolding() {
+  NewListState& list = fileList.newList;
+  for (const std::string& held : list.held) Write(held);
+  list.held = {};
+  list.holding = false;
+}
+
+void Hold(std::string_view line) {
+  NewListState& list = fileList.newList;
+  if (list.heldEntries == kMaxSortEntries) {
+    StopHolding();
+    Write(line);
+    return;
+  }
+  if (!IsContinuationLine(line)) ++list.heldEntries;
+  list.held.emplace_back(line);
+}
+
 }  // namespace
 
-void OpenNewList(std::string_view listPath) {
-  fileList.listedNames.clear();
-  if (run.DryRun) fileList.dryRunList.emplace();
-  else CheckDos(fileList.newList.Create(listPath, Publish::Whole));
+void OpenNewList(std::string_view listPath, bool reconciling, bool forSort) {
+  NewListState& list = fileList.newList;
+  DropNewList();
+  list.reconciling = reconciling;
+  list.holding = forSort;
+  if (reconciling && !run.DryRun) StartWorkFile(listPath);
 }
 
 void WriteListLine(std::string_view line) {
-  if (!IsContinuationLine(line)) fileList.listedNames.insert(NameKey(EntryFileName(line)));
-  if (run.DryRun) fileList.dryRunList->emplace_back(line);
-  else fileList.newList.WriteLine(line);
+  NewListState& list = fileList.newList;
+  if (list.reconciling && !IsContinuationLine(line)) list.listedNames.insert(NameKey(EntryFileName(line)));
+  if (list.holding) Hold(line);
+  else Write(line);
 }
 
-bool IsInList(std::string_view name) { return fileList.listedNames.contains(NameKey(name)); }
+bool IsInList(std::string_view name) { return fileList.newList.listedNames.contains(NameKey(name)); }
 
 std::string ListDateOf(const DosDateTime& time) {
   return ZeroPad2(time.month) + "-" + ZeroPad2(time.day) + "-" + ZeroPad2(time.year % 100);
 }
 
-void PublishNewList() { fileList.newList.Close(); }
+SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType) {
+  NewListState& list = fileList.newList;
+  if (!list.holding) return TooManyToSort();
+  SortedTable table = SortTable(list.held, sortType);
+  if (table.outcome == SortOutcome::Sorted && !run.DryRun) {
+    if (!list.out) StartWorkFile(listPath);
+    WriteSorted(table, list.held, *list.out);
+  } else {
+    for (const std::string& line : list.held) Write(line);
+  }
+  list.held = {};
+  list.holding = false;
+  return table.outcome;
+}
+
+bool PublishNewList(const std::function<bool()>& unchanged) {
+  NewListState& list = fileList.newList;
+  bool published = !list.out || list.out->CloseIf(unchanged);
+  list.out.reset();
+  return published;
+}
+
+void DropNewList() {
+  NewListState& list = fileList.newList;
+  list.out.reset();
+  list.held = {};
+  list.heldEntries = 0;
+  list.holding = false;
+  list.listedNames.clear();
+}
 
 }  // namespace zet

@@ -1,16 +1,21 @@
 #pragma once
-// The list being rebuilt: written beside FILES.LST and renamed over it when
-// complete, so that the list under its name is always the old one or the
-// new one. The names of its entries answer IsInList as it grows.
+// The list an area's pass builds: written beside FILES.LST and renamed over
+// it when complete, so that the list under its name is always the old one
+// or the new one. While the sort wants its lines and they fit the sort's
+// table, they are held for it instead, and written in order at the end. The
+// names of its entries answer IsInList as it grows.
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "filelst/sort_file_list.h"
 #include "platform/dos_file.h"
 
 namespace zet {
 
-/// Starts the new list for `listPath`.
-void OpenNewList(std::string_view listPath);
+/// Starts the new list for `listPath`: written when `reconciling` (the
+/// maintenance rewrites the list), held for the sort when `forSort`.
+void OpenNewList(std::string_view listPath, bool reconciling, bool forSort);
 /// One line of the new list; an entry line adds its name.
 void WriteListLine(std::string_view line);
 /// Whether an entry line of the list as built so far names the file
@@ -18,7 +23,14 @@ void WriteListLine(std::string_view line);
 bool IsInList(std::string_view name);
 /// The MM-DD-YY date a list gives a file of that time stamp.
 std::string ListDateOf(const DosDateTime& time);
-/// The new list replaces the old one.
-void PublishNewList();
+/// Sorts the held lines by `sortType` into the new list, which a sort
+/// that changes the order rewrites also when the maintenance did not.
+SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType);
+/// The new list replaces the old one, unless `unchanged` says, right before
+/// the rename, that the old one is no longer the one the pass read; true
+/// when nothing was to be published.
+bool PublishNewList(const std::function<bool()>& unchanged);
+/// The new list given up, its work file removed.
+void DropNewList();
 
 }  // namespace zet

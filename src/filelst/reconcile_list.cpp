@@ -10,7 +10,6 @@
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/errors.h"
-#include "frame/file_helpers.h"
 #include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
@@ -30,30 +29,6 @@ namespace {
 /// The entry's name as FindOnDisk takes it: columns 1-12 up to a double blank.
 std::string ListedName(std::string_view line) { return CutAtDoubleBlank(Columns(line, 1, 12)); }
 
-bool AnyDirectoryReadable() {
-  for (const std::string& dir : AreaDirectories(board.area))
-    if (DirectoryReadable(dir)) return true;
-  return false;
-}
-
-/// A missing list is made empty; false when it cannot be.
-bool CreateMissingList(const std::string& listPath) {
-  std::string shown = StripBlanks(listPath);
-  LogLine("   File " + shown + " non existant");
-  if (!run.DryRun) {
-    TextOut list;
-    int error = list.Create(listPath);
-    if (error != 0) {
-      LogLine("   File " + shown + " not created. Error Code : " + IntText(error));
-      return false;
-    }
-    list.Close();
-  }
-  LogLine("   File " + shown + " created" + NotDone());
-  fileList.listCreated = true;
-  return true;
-}
-
 /// A listed file that is still there: its line as it stays or is rewritten.
 void WriteCheckedEntry(const std::string& line, const FileFacts& disk) {
   std::string diskDate = ListDateOf(disk.time);
@@ -71,17 +46,14 @@ void WriteCheckedEntry(const std::string& line, const FileFacts& disk) {
                 std::string(Columns(line, 32, 50)));
 }
 
-/// Rebuilds the list from its backup, entry by entry. Dropping an entry
-/// reads on past its description: the line that ends it is the next one.
-void RebuildFromBackup(const std::string& backupPath) {
-  TextIn backup;
-  CheckDos(backup.Open(backupPath));
+/// The list rebuilt entry by entry. Dropping an entry reads on past its
+/// description: the line that ends it is the next one.
+void RebuildList(ListSource& source) {
   const std::vector<std::string> directories = AreaDirectories(board.area);
   HoldDirectories held(directories);
   std::string line;
   bool lineWaiting = false;
-  while (lineWaiting || !backup.AtEnd()) {
-    if (!lineWaiting) backup.ReadLine(line);
+  while (lineWaiting || source.Next(line)) {
     lineWaiting = false;
     if (IsContinuationLine(line)) {
       WriteListLine(line);
@@ -105,15 +77,57 @@ void RebuildFromBackup(const std::string& backupPath) {
     LogLine(report + std::string(" (Action = «RIP»)"_cp) + NotDone());
     ++fileList.counts.deletedFromList;
     ShowListCounts();
-    while (!backup.AtEnd()) {
-      backup.ReadLine(line);
+    while (source.Next(line))
       if (!IsContinuationLine(line)) {
         lineWaiting = true;
         break;
       }
-    }
   }
-  backup.Close();
+}
+
+}  // namespace
+
+std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories) {
+  // A name DOS could not show is nowhere: a crafted list cannot reach
+  // outside the area's directories.
+  if (!IsDos83Name(DosUpper(TrimDosPath(name)))) return std::nullopt;
+  return FindInAreaDirectories(directories, TrimDosPath(name), StatFile);
+}
+
+void StartReconcile() {
+  fileList.counts = {};
+  fileList.listCreated = false;
+  StatusLine();
+  StartListRow();
+}
+
+bool AnyAreaDirectoryReadable() {
+  for (const std::string& dir : AreaDirectories(board.area))
+    if (DirectoryReadable(dir)) return true;
+  LogLine("  ! No directory of the area can be read : " + StripBlanks(board.area.ListPath) + " left alone");
+  return false;
+}
+
+bool CreateMissingList(const std::string& listPath) {
+  std::string shown = StripBlanks(listPath);
+  LogLine("   File " + shown + " non existant");
+  if (!run.DryRun) {
+    TextOut list;
+    int error = list.Create(listPath, Publish::Whole);
+    if (error != 0) {
+      LogLine("   File " + shown + " not created. Error Code : " + IntText(error));
+      return false;
+    }
+    list.Close();
+  }
+  LogLine("   File " + shown + " created" + NotDone());
+  fileList.listCreated = true;
+  return true;
+}
+
+void ReconcileList(ListSource& source) {
+  RebuildList(source);
+  SearchUnlistedFiles();
 }
 
 void LogCounts() {
@@ -129,39 +143,6 @@ void LogCounts() {
 bool ListChanged() {
   const ReconcileCounts& c = fileList.counts;
   return c.deletedFromList + c.addedToList + c.sizeChanged + c.dateChanged != 0;
-}
-
-}  // namespace
-
-std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories) {
-  // A name DOS could not show is nowhere: a crafted list cannot reach
-  // outside the area's directories.
-  if (!IsDos83Name(DosUpper(TrimDosPath(name)))) return std::nullopt;
-  return FindInAreaDirectories(directories, TrimDosPath(name), ReadableFileFacts);
-}
-
-void ReconcileList() {
-  fileList.counts = {};
-  fileList.listCreated = fileList.leftAlone = false;
-  fileList.dryRunList.reset();
-  StatusLine();
-  StartListRow();
-  const std::string& listPath = board.area.ListPath;
-  if (fileList.settings.SortOnly || listPath.find(':') == std::string::npos) return;
-  if (!AnyDirectoryReadable()) {
-    fileList.leftAlone = true;
-    LogLine("  ! No directory of the area can be read : " + StripBlanks(listPath) + " left alone");
-    return;
-  }
-  if (!FileExists(listPath) && !CreateMissingList(listPath)) return;
-  // A dry run reads the list itself: no backup is made.
-  std::string backupPath = run.DryRun ? listPath : BackupCopy(listPath);
-  OpenNewList(listPath);
-  if (!(run.DryRun && fileList.listCreated)) RebuildFromBackup(backupPath);
-  SearchUnlistedFiles();
-  PublishNewList();
-  LogCounts();
-  if (!ListChanged() && !run.DryRun) DeleteBackup(listPath);
 }
 
 }  // namespace zet

@@ -5,17 +5,30 @@
 #include <string_view>
 #include <vector>
 
+#include "filelst/list_source.h"
 #include "tribbs/area_directories.h"
 
 namespace zet {
 
 /// Where a listed file lies, and its size and date: the last of the area's
-/// `directories` (AreaDirectories) that holds it, as a file that can be opened (one locked by
-/// another program is not there); nothing for a name that is not a valid
-/// DOS name.
+/// `directories` (AreaDirectories) that holds it as a plain file; nothing
+/// for a name that is not a valid DOS name or a link out of the drives.
 std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories);
 
-/// For the area loaded by the walk, with the switches in force.
-void ReconcileList();
+/// The counts zeroed and the area's row drawn, as every area begins.
+void StartReconcile();
+/// False, with a "  ! " line, when none of the area's directories can be
+/// read (a CD-ROM not mounted): every entry would be "not found".
+bool AnyAreaDirectoryReadable();
+/// A missing list is made empty; false when it cannot be.
+bool CreateMissingList(const std::string& listPath);
+/// The list's lines checked against the disk into the new list, then the
+/// files the list does not name added or erased.
+void ReconcileList(ListSource& source);
+/// The counts' lines in the run log.
+void LogCounts();
+/// The counts say the list changed (erasing files from the disk does not
+/// change it).
+bool ListChanged();
 
 }  // namespace zet

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/file_helpers.h"
 #include "frame/progress.h"
 #include "frame/text.h"
 #include "lists/files_lst.h"
-#include "platform/break_guard.h"
-#include "platform/dos_file.h"
 
 namespace zet {
 
 namespace {
+
+constexpr std::string_view kGetFile = " -Sort: Get File : ";
 
 TextOrder EntryName(std::string_view line) { return OrderOf(StripBlanks(Columns(line, 1, 12))); }
 
@@ -49,33 +47,6 @@ struct Sorter {
   }
 };
 
-/// The table of the entries of lines[0..], each record's position the
-/// index of its line; false when they are more than fit.
-bool ReadLinesTable(const std::vector<std::string>& lines, std::vector<SortRecord>& records, int& spinner) {
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (records.size() == kMaxSortEntries) return false;
-    const std::string& line = lines[k];
-    if (IsContinuationLine(line)) continue;
-    spinner = ProgressSpinner(spinner, " -Sort: Get File : ", "000");
-    records.push_back({EntryName(line), OrderOf(DateKey(line)), static_cast<std::int64_t>(k)});
-  }
-  return true;
-}
-
-/// The list copied to its backup, its lines kept as they are copied: those
-/// of as many entries as the table holds, and the one line after them that
-/// tells the table it is full.
-void BackUpKeepingLines(std::string_view listPath, std::vector<std::string>& lines) {
-  std::size_t entries = 0;
-  bool full = false;
-  BackupCopy(listPath, [&](std::string_view line) {
-    if (full) return;
-    if (entries == kMaxSortEntries) full = true;
-    else if (!IsContinuationLine(line)) ++entries;
-    lines.emplace_back(line);
-  });
-}
-
 /// Record k's entry, found from its position, with its description lines
 /// that hold more than blanks.
 void CopyEntry(const std::vector<std::string>& lines, TextOut& list, const SortRecord& record, int k, int n,
@@ -106,42 +77,38 @@ std::string DateKey(std::string_view line) {
   return key;
 }
 
-SortOutcome SortOutcomeOf(const std::vector<std::string>& lines, std::int16_t sortType) {
-  std::vector<SortRecord> records;
-  int spinner = 1;
-  if (!ReadLinesTable(lines, records, spinner)) return SortOutcome::TooManyEntries;
-  return QuickSortRecords(records, sortType) ? SortOutcome::Sorted : SortOutcome::AlreadySorted;
+SortedTable SortTable(const std::vector<std::string>& lines, std::int16_t sortType) {
+  SortedTable table;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    if (IsContinuationLine(line)) continue;
+    table.spinner = ProgressSpinner(table.spinner, kGetFile, "000");
+    table.records.push_back({EntryName(line), OrderOf(DateKey(line)), static_cast<std::int64_t>(k)});
+  }
+  // The sort's own steps turn the bar from its first one; the writing goes
+  // on from where the table left it.
+  int sortSpinner = 1;
+  Sorter sorter{table.records, sortType, sortSpinner};
+  if (!table.records.empty()) sorter.QuickSort(1, static_cast<int>(table.records.size()));
+  if (sorter.changed) table.outcome = SortOutcome::Sorted;
+  return table;
 }
 
-bool QuickSortRecords(std::vector<SortRecord>& records, std::int16_t sortType) {
-  int spinner = 1;
-  Sorter sorter{records, sortType, spinner};
-  if (!records.empty()) sorter.QuickSort(1, static_cast<int>(records.size()));
-  return sorter.changed;
-}
-
-SortOutcome SortFileList(std::string_view listPath, std::int16_t sortType) {
-  if (!FileExists(listPath)) return SortOutcome::AlreadySorted;
-  std::vector<std::string> lines;
-  std::vector<SortRecord> records;
-  int spinner = 1;
-  BackUpKeepingLines(listPath, lines);
-  if (!ReadLinesTable(lines, records, spinner)) return SortOutcome::TooManyEntries;
-  if (!QuickSortRecords(records, sortType)) return SortOutcome::AlreadySorted;
-
-  BreakGuarded guard;
-  TextOut list;
-  CheckDos(list.Create(listPath, Publish::Whole));
-  const int n = static_cast<int>(records.size());
+void WriteSorted(SortedTable& table, const std::vector<std::string>& lines, TextOut& list) {
+  const int n = static_cast<int>(table.records.size());
   TextOrder previous = OrderOf("");
   for (int k = 1; k <= n; ++k) {
-    const SortRecord& record = records[static_cast<std::size_t>(k - 1)];
+    const SortRecord& record = table.records[static_cast<std::size_t>(k - 1)];
     if (record.name == previous) continue;
     previous = record.name;
-    CopyEntry(lines, list, record, k, n, spinner);
+    CopyEntry(lines, list, record, k, n, table.spinner);
   }
-  list.Close();
-  return SortOutcome::Sorted;
+}
+
+SortOutcome TooManyToSort() {
+  int spinner = 1;
+  for (std::size_t k = 0; k < kMaxSortEntries; ++k) spinner = ProgressSpinner(spinner, kGetFile, "000");
+  return SortOutcome::TooManyEntries;
 }
 
 }  // namespace zet

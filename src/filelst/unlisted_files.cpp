@@ -18,7 +18,9 @@
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
 #include "platform/dos_path.h"
+#include "platform/file_stamp.h"
 #include "tribbs/area_directories.h"
+#include "tribbs/board_data.h"
 
 namespace zet {
 
@@ -28,12 +30,15 @@ void ReportOnce(const std::string& where, std::string_view why) {
   if (fileList.reportedHidden.insert(where).second) LogLine("  ! " + where + std::string(why));
 }
 
-// Host files DOS could not tell apart or show are never added or erased;
-// the operator hears once why they are missing from the list.
-void StartListDirectory(std::string_view dir, const std::vector<std::string>& hidden) {
+// Host files DOS could not tell apart or show, and links out of the drives,
+// are never added or erased; the operator hears once why they are missing
+// from the list.
+void StartListDirectory(std::string_view dir, const NameSearch& names) {
   fileList.directoryCounter = 0;
   fileList.twinNames.clear();
-  for (const std::string& name : hidden) {
+  for (const std::string& name : names.outside)
+    ReportOnce(InDirectory(dir, name), " : a link out of the drives, left alone");
+  for (const std::string& name : names.hidden) {
     std::string upper = DosUpper(name);
     if (!IsDos83Name(upper)) {
       ReportOnce(InDirectory(dir, name), " : not a DOS name, left alone");
@@ -43,6 +48,11 @@ void StartListDirectory(std::string_view dir, const std::vector<std::string>& hi
     ReportOnce(InDirectory(dir, name), " : another name differs only by case, both left alone");
   }
 }
+
+// An upload whose entry the board appended since the list was read is no
+// unlisted file: while the list is not as read, nothing is erased, and the
+// pass reads the list again before it publishes.
+bool ListAsRead() { return StampOf(board.area.ListPath) == fileList.listStamp; }
 
 void VisitListFile(std::string_view dir, std::string_view name) {
   ProcessingTick();
@@ -54,7 +64,7 @@ void VisitListFile(std::string_view dir, std::string_view name) {
   if (fileList.settings.Add2Lst) {
     LogLine("     file =" + shown + " not found in list, added in list" + NotDone());
     AddListEntry(dir, name);
-  } else if (!fileList.listCreated) {
+  } else if (!fileList.listCreated && ListAsRead()) {
     LogLine("     file =" + shown + " not found in list, removed from hd" + NotDone());
     EraseFromDisk(dir, name);
   }

@@ -51,9 +51,16 @@ bool CanOpenForReading(std::string_view dosPath) {
 }
 
 FileFacts HostStatDos(std::string_view dosPath) {
+  // The names as written are looked up at once, in the held directory when
+  // a walk holds it; other spellings only when they are not there.
+  HostPath exact = ExactHostPath(dosPath);
+  if (exact.error == 0) {
+    FileFacts facts = VisibleFileFacts(exact.path);
+    if (facts.error != dos_error::kFileNotFound && facts.error != dos_error::kPathNotFound) return facts;
+  }
   HostPath host = ResolveExisting(dosPath);
   if (host.error != 0) return FileFacts{host.error, 0, {}};
-  return HostFileFacts(host.path);
+  return VisibleFileFacts(host.path);
 }
 
 bool SameFile(std::string_view dosA, std::string_view dosB) {
@@ -69,13 +76,6 @@ int RenameFile(std::string_view fromDos, std::string_view toDos) {
 }
 
 FileFacts StatFile(std::string_view dosPath) { return services.files->stat(dosPath); }
-
-FileFacts ReadableFileFacts(std::string_view dosPath) {
-  OpenedFile file = OpenDosFile(dosPath, OpenFor::Reading);
-  if (file.error != 0) return FileFacts{file.error, 0, {}};
-  // The open looked the file up already: its size and time come with it.
-  return PlainFileFacts(file.size, file.modifiedSeconds);
-}
 
 std::vector<FoundFile> FindFiles(std::string_view dosPattern) { return services.files->find(dosPattern); }
 

@@ -3,6 +3,7 @@
 // sharing rule of the board: a file over which another process holds a POSIX
 // write lock (fcntl F_WRLCK) is "access denied" (DOS error 5).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -120,6 +121,11 @@ class TextOut {
   /// Flushes and closes (publishing a whole file); a failed write shows here
   /// as I/O error 101 (thrown). Closing a file that is not open does nothing.
   void Close();
+  /// Close() of a whole file that must not replace a file changed meanwhile:
+  /// once written and synced, `stillWanted` is asked right before the
+  /// rename; when it says no, the work file is dropped, the old file stays
+  /// and false comes back.
+  bool CloseIf(const std::function<bool()>& stillWanted);
 
  private:
   struct Impl;
@@ -196,16 +202,15 @@ struct FileFacts {
   std::int32_t size = 0;
   DosDateTime time;
 };
+/// The names as a search shows them: a symbolic link out of the drives is
+/// not there (2).
 FileFacts StatFile(std::string_view dosPath);
-/// CanOpenForReading and StatFile in one open: the facts of a plain file
-/// that can be opened for reading, else the open's error.
-FileFacts ReadableFileFacts(std::string_view dosPath);
 /// Both DOS paths name one existing file or directory of the host.
 bool SameFile(std::string_view dosA, std::string_view dosB);
 
 /// Find first/next: the plain files matching a DOS wildcard ("DIR\*.*",
-/// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order;
-/// nothing when the directory is missing.
+/// "C:\FILES\ARJ250A.EXE"), valid 8.3 names only, upper-cased, in name order,
+/// no symbolic link out of the drives; nothing when the directory is missing.
 std::vector<FoundFile> FindFiles(std::string_view dosPattern);
 /// A name a search finds, and the file's name as the host spells it.
 struct FoundName {
@@ -216,10 +221,13 @@ struct FoundName {
 /// looking up each file's size and time; the directory is read afresh and
 /// its listing not kept, so that walking a thousand large directories keeps
 /// no more than one. The same reading tells the files of the whole
-/// directory that a search hides (HiddenFiles).
+/// directory that a search hides (HiddenFiles), and the symbolic links
+/// among the names it would show that lead out of the drives
+/// (LinksOutOfDrives): those a search does not show either.
 struct NameSearch {
   std::vector<FoundName> found;
   std::vector<std::string> hidden;
+  std::vector<std::string> outside;  ///< host spellings, in name order
 };
 NameSearch FindFileNames(std::string_view dosPattern);
 

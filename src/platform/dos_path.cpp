@@ -1,6 +1,7 @@
 #include "platform/dos_path.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,12 +37,17 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 /// Host directory of an ASCII drive letter; empty for an unmapped drive.
 /// Every DOS path names its drive, so the last answer for each absolute
 /// setting is kept: a path costs no new normalising.
-const std::string& DriveRoot(char letter) {
-  char drive = static_cast<char>(letter & ~0x20);
+/// The setting that maps an upper-case drive letter; empty when none.
+std::string_view DriveSetting(char drive) {
   char variable[] = "ZETFL_DRIVE_?";
   variable[sizeof variable - 2] = drive;
   const char* setting = ::getenv(variable);
-  std::string_view mapped = setting == nullptr ? "" : setting;
+  return setting == nullptr ? "" : setting;
+}
+
+const std::string& DriveRoot(char letter) {
+  char drive = static_cast<char>(letter & ~0x20);
+  std::string_view mapped = DriveSetting(drive);
   DriveRootState::Root& known = driveRoots.roots[static_cast<unsigned char>(drive - 'A')];
   if (mapped.empty()) known = {{}, drive == 'Z' ? "/" : ""};
   else if (!mapped.starts_with('/')) known = {{}, NormalHost(mapped)};  // follows the current directory
@@ -226,6 +232,21 @@ std::string HostToDos(std::string_view hostPath) {
   std::string rest = letter == 0 ? path.substr(1) : path.substr(std::min(path.size(), root.size() + (root != "/")));
   std::replace(rest.begin(), rest.end(), '/', '\\');
   return letter == 0 ? "\\" + rest : std::string(1, letter) + ":\\" + rest;
+}
+
+bool LinksOutOfDrives(const std::string& hostPath) {
+  struct stat facts {};
+  if (::lstat(hostPath.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return false;
+  std::error_code failed;
+  std::string target = std::filesystem::canonical(hostPath, failed).string();
+  if (failed) return false;  // a link to nothing is no file at all
+  for (char drive = 'A'; drive <= 'Z'; ++drive) {
+    if (DriveSetting(drive).empty()) continue;
+    const std::string& root = DriveRoot(drive);
+    std::string resolved = std::filesystem::weakly_canonical(root, failed).string();
+    if (IsUnder(target, root) || (!failed && IsUnder(target, resolved))) return false;
+  }
+  return true;
 }
 
 void ForgetDirectoryListings() {

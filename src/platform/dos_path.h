@@ -60,6 +60,12 @@ std::string DescribeDosPath(std::string_view dosPath);
 /// the longest prefix, else under Z:.
 std::string HostToDos(std::string_view hostPath);
 
+/// A symbolic link whose target lies outside every drive the environment
+/// maps (each ZETFL_DRIVE_X that is set; the root Z: stands for when
+/// ZETFL_DRIVE_Z is not set maps nothing here). A stranger's link to
+/// anywhere on the host is, for the program, a name DOS could not show.
+bool LinksOutOfDrives(const std::string& hostPath);
+
 /// Another program ran (an archiver, a user command) and may have changed
 /// any directory: listings that could hide such a change are forgotten.
 void ForgetDirectoryListings();

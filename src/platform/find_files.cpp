@@ -14,6 +14,7 @@
 #include "platform/file_service.h"
 #include "platform/host_facts.h"
 #include "platform/host_file.h"
+#include "platform/list_lock.h"
 #include "platform/output_target.h"
 
 namespace zet {
@@ -58,13 +59,17 @@ struct Candidate {
   bool matches;  ///< a name the search wants
 };
 
-/// A plain file, told by its directory entry where the file system says;
+enum class EntryKind { Plain, Other, LinkOutOfDrives };
+
+/// What a directory entry is, told by the entry where the file system says;
 /// a link or an entry of unknown type is looked up.
-bool IsPlainEntry(const std::string& dir, const Candidate& entry) {
-  if (entry.type == DT_REG) return true;
-  if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) return false;
+EntryKind KindOf(const std::string& dir, const Candidate& entry) {
+  if (entry.type == DT_REG) return EntryKind::Plain;
+  if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) return EntryKind::Other;
+  std::string path = JoinHost(dir, entry.name);
+  if (LinksOutOfDrives(path)) return EntryKind::LinkOutOfDrives;
   struct stat facts {};
-  return ::stat(JoinHost(dir, entry.name).c_str(), &facts) == 0 && S_ISREG(facts.st_mode);
+  return ::stat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) ? EntryKind::Plain : EntryKind::Other;
 }
 
 }  // namespace
@@ -100,7 +105,8 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
   while (const dirent* entry = ::readdir(stream)) {
     std::string upper = DosUpper(entry->d_name);
     bool valid = IsDos83Name(upper);
-    if (!valid && (IsWorkFileName(entry->d_name) || upper == "." || upper == "..")) continue;
+    if (!valid && (IsWorkFileName(entry->d_name) || IsLockFileName(entry->d_name) || upper == "." || upper == ".."))
+      continue;
     auto order = OrderOf(upper);
     bool matches = valid && (everyName || FieldsMatch(wanted, NameFields(upper)));
     (valid ? candidates : invalid).emplace_back(std::move(upper), entry->d_name, entry->d_type, order, matches);
@@ -127,11 +133,14 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
       seen = *std::find_if(first, last, [&](const Candidate* c) { return c->name == picked; });
       std::copy_if(first, last, std::back_inserter(hidden), [&](const Candidate* c) { return c != seen; });
     }
-    if (seen->matches && IsPlainEntry(dir.path, *seen)) search.found.push_back({seen->upper, seen->name});
+    EntryKind kind = seen->matches ? KindOf(dir.path, *seen) : EntryKind::Other;
+    if (kind == EntryKind::Plain) search.found.push_back({seen->upper, seen->name});
+    if (kind == EntryKind::LinkOutOfDrives) search.outside.push_back(seen->name);
     first = last;
   }
+  // A hidden name is hidden for its name first, wherever it leads.
   for (const Candidate* c : hidden)
-    if (IsPlainEntry(dir.path, *c)) search.hidden.push_back(c->name);
+    if (KindOf(dir.path, *c) != EntryKind::Other) search.hidden.push_back(c->name);
   std::sort(search.hidden.begin(), search.hidden.end());
   return search;
 }
@@ -149,7 +158,7 @@ std::vector<FoundFile> HostFindDos(std::string_view dosPattern) {
     // Long names and names with blanks or other marks DOS does not allow
     // stay invisible; of names that differ only by case one is seen.
     if (!IsDos83Name(upper) || !FieldsMatch(wanted, NameFields(upper))) continue;
-    FileFacts facts = HostFileFacts(JoinHost(dir.path, PickTwin(twins, upper)));
+    FileFacts facts = VisibleFileFacts(JoinHost(dir.path, PickTwin(twins, upper)));
     if (facts.error == 0) found.push_back(FoundFile{upper, facts.size, facts.time});
   }
   std::sort(found.begin(), found.end(),

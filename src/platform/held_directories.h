@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace zet {
 
 struct HeldDirectory {
@@ -32,5 +34,7 @@ class HoldDirectories {
 
 /// open(2) of a host path: relative to the held directory it lies in, if any.
 int OpenHostPath(const std::string& hostPath, int flags);
+/// fstatat(2) of a host path the same way (flags: AT_SYMLINK_NOFOLLOW or 0).
+int StatHostPath(const std::string& hostPath, struct stat& facts, int flags);
 
 }  // namespace zet

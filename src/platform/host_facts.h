@@ -8,8 +8,9 @@ namespace zet {
 
 /// Error 5 for anything that is not a plain file (a directory included).
 FileFacts HostFileFacts(const std::string& hostPath);
-/// The facts of a plain file of this size, modified at this time (seconds
-/// since the epoch).
-FileFacts PlainFileFacts(std::int64_t size, std::int64_t modifiedSeconds);
+/// The same in one look-up of the name (in its held directory, if any),
+/// for a file a search could show: a link out of the drives is not there
+/// (2).
+FileFacts VisibleFileFacts(const std::string& hostPath);
 
 }  // namespace zet

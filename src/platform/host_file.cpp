@@ -99,7 +99,6 @@ OpenedFile OpenExisting(const std::string& hostPath, OpenFor purpose) {
   file.hostPath = hostPath;
   file.identity = IdentityOf(facts);
   file.size = facts.st_size;
-  file.modifiedSeconds = facts.st_mtim.tv_sec;
   return file;
 }
 

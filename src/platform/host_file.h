@@ -43,7 +43,6 @@ struct OpenedFile {
   std::string hostPath;   ///< the host name opened, when fd is open
   FileIdentity identity;  ///< of the file opened
   std::int64_t size = 0;  ///< its size at the open
-  std::int64_t modifiedSeconds = 0;  ///< its modification time then
 
   static OpenedFile Failed(int dosError, bool locked = false) {
     OpenedFile file;

@@ -215,7 +215,7 @@ void OutputTarget::JoinSet(PublishSet& set) {
   if (IsWhole()) set_ = &set;
 }
 
-bool OutputTarget::Commit() {
+bool OutputTarget::Commit(const std::function<bool()>& stillWanted) {
   if (!IsOpen()) return true;
   const FileService& files = *services.files;
   if (work_.empty()) {
@@ -228,9 +228,16 @@ bool OutputTarget::Commit() {
   else if (!files.syncFile(fd_.Get())) return Refused();
   errno = fd_.Close();
   if (errno != 0) return Refused();
-  if (set_ != nullptr) set_->Add(final_, workTag_);
-  else if (PutInPlace(work_, final_)) files.syncDirectory(HostParent(final_));
-  else return Refused();
+  if (set_ != nullptr) {
+    set_->Add(final_, workTag_);
+  } else if (stillWanted && !stillWanted()) {
+    Abandon();
+    return true;
+  } else if (PutInPlace(work_, final_)) {
+    files.syncDirectory(HostParent(final_));
+  } else {
+    return Refused();
+  }
   Finished();
   return true;
 }

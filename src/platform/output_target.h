@@ -12,6 +12,7 @@
 // an operator who names /dev/null or a pipe of his own means it.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,10 @@ class OutputTarget {
   int Fd() const { return fd_.Get(); }
   /// Closes the file; a whole file is synced to disk and put in place, or
   /// handed to its set. False when the host refused (Refusal() says what),
-  /// the work file then removed.
-  bool Commit();
+  /// the work file then removed. `stillWanted`, when given, is asked
+  /// between the sync and the rename of a file of no set: when it says no,
+  /// the work file is removed and the old file stays.
+  bool Commit(const std::function<bool()>& stillWanted = {});
   /// Closes the file; a whole file's work file is removed.
   void Abandon();
   /// What the host refused last (a create, a write, a sync, the rename).

@@ -1,9 +1,7 @@
 #pragma once
 // Runs that share a current directory take turns: their run log and work
 // files (HEADLIST.TMP, zetcomp.bat, ...) have fixed names there. A run holds
-// an exclusive flock on the lock file beside the run log until it ends; the
-// lock goes with the process, however it ends. The file itself stays: an
-// unlinked lock file could be locked by two runs at once.
+// the lock file beside the run log (TakeFileLock) until it ends.
 #include <functional>
 
 #include "platform/host_file.h"

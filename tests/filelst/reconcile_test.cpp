@@ -125,6 +125,30 @@ TEST_F(ReconcileTest, EntriesWhoseSizeOrDateDifferAreRewrittenAsTheSwitchesSay) 
   }
 }
 
+// Every other case of a rewritten entry changes a size as well.
+TEST_F(ReconcileTest, AChangedDateAloneKeepsTheBackup) {
+  Board(Area("  file REDATED.ZIP 100 01-02-97 Only its date differs\n    disk - 05-06-07\n"));
+  const std::string before = ReadBytes(OnC(kList));
+  RunWith({"CHKDATE=Y", "AREA=1"});
+  EXPECT_EQ(Lines(kList), std::vector<std::string>{EntryLine("REDATED.ZIP", 100, "05-06-07", "Only its date differs")});
+  EXPECT_EQ(LoggedCounts(), Counts(1, 0, 0, 0, 0, 1));
+  EXPECT_EQ(ReadBytes(OnC(kBackup)), before);
+}
+
+// FILES.BAK is the list before the run that changed it: a run after it that
+// changes nothing keeps it, so that two runs leave what one leaves.
+TEST_F(ReconcileTest, ARunThatChangesNothingKeepsTheBackupOfTheRunBefore) {
+  Board(Area("  file A.ZIP 100 01-02-97 Stays\n  file GONE.ZIP 10 01-02-97 Gone\n    missing\n"));
+  const std::string before = ReadBytes(OnC(kList));
+  RunWith({"MODLST=Y", "AREA=1"});
+  const std::string after = ReadBytes(OnC(kList));
+  EXPECT_EQ(ReadBytes(OnC(kBackup)), before);
+  RunWith({"MODLST=Y", "AREA=1"});
+  EXPECT_EQ(LoggedCounts(), Counts(1, 0, 0, 0, 0, 0));
+  EXPECT_EQ(ReadBytes(OnC(kList)), after);
+  EXPECT_EQ(ReadBytes(OnC(kBackup)), before);
+}
+
 TEST_F(ReconcileTest, UnlistedFilesAreAddedOrErasedButListsAndBackupsNever) {
   Board(Area(R"(
   file A.ZIP 100 01-02-97 Listed
@@ -270,6 +294,25 @@ TEST_F(ReconcileTest, NamesDosCannotShowAreNeverFoundAddedOrErased) {
   EXPECT_EQ(LoggedWith("  ! "), (std::vector<std::string>{
                                     "  ! C:\\FILES\\UTIL\\Long Name.zip : not a DOS name, left alone",
                                     "  ! C:\\FILES\\UTIL\\twin.zip : another name differs only by case, both left alone"}));
+}
+
+// A stranger's link in an area directory to anywhere on the host: its size
+// is never told, nothing is listed for it and nothing erased through it.
+TEST_F(ReconcileTest, LinksOutOfTheDrivesAreNeitherFoundNorAddedNorErased) {
+  Board(Area("  file LINKED.ZIP 10 01-02-97 Listed, now a link out\n"));
+  WriteBytes(dir_ / "outside.txt", std::string(1234, 's'));
+  fs::remove(OnC("FILES/UTIL/LINKED.ZIP"));
+  fs::create_symlink(dir_ / "outside.txt", OnC("FILES/UTIL/LINKED.ZIP"));
+  fs::create_symlink(dir_ / "outside.txt", OnC("FILES/UTIL/OUT.ZIP"));
+  const std::vector<std::string> original = Lines(kList);
+  RunWith({"CHKSIZE=Y", "AREA=1", "ADD2LST=N", "AREA=1"});
+  EXPECT_EQ(Lines(kList), original);
+  EXPECT_TRUE(fs::is_symlink(OnC("FILES/UTIL/OUT.ZIP")));
+  EXPECT_EQ(ReadBytes(dir_ / "outside.txt"), std::string(1234, 's'));
+  EXPECT_EQ(LoggedWith(S("    ! File Not Found »» LINKED.ZIP"_cp)).size(), 2u);
+  EXPECT_EQ(LoggedWith("  ! "), (std::vector<std::string>{
+                                    "  ! C:\\FILES\\UTIL\\LINKED.ZIP : a link out of the drives, left alone",
+                                    "  ! C:\\FILES\\UTIL\\OUT.ZIP : a link out of the drives, left alone"}));
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // FILELST sorting lists: by name, newest first, already in order, the
-// 1,500-entry table, the break guard, and the walk's sort lines.
+// 1,500-entry table, and the walk's sort lines.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include "filelst/filelst_run.h"
 #include "filelst/sort_file_list.h"
-#include "platform/break_guard.h"
 #include "platform/cp437.h"
 
 namespace zet::test {
@@ -27,10 +25,14 @@ TEST(DateKeyTest, TwoDigitYearsAreWindowed) {
 
 class SortTest : public FileListRunTest {
  protected:
-  /// One area (sort type as given) whose list is exactly these lines.
-  void ListOf(int sortType, const std::vector<std::string>& lines) {
+  /// One area (sort type as given) with these lines of its description.
+  void AreaOf(int sortType, const std::string& lines = "") {
     Board("area Utilities\n  path C:\\FILES\\UTIL\\\n  list C:\\FILES\\UTIL\\FILES.LST\n  sort " +
-          std::to_string(sortType) + "\n");
+          std::to_string(sortType) + "\n" + lines);
+  }
+  /// One area whose list is exactly these lines.
+  void ListOf(int sortType, const std::vector<std::string>& lines) {
+    AreaOf(sortType);
     WriteBytes(OnC(kList), CrLfText(lines));
   }
   void Sort() {
@@ -64,6 +66,24 @@ TEST_F(SortTest, AListInOrderIsNotTouched) {
   EXPECT_EQ(fs::last_write_time(OnC(kList)), time);
   EXPECT_TRUE(fs::exists(OnC("FILES/UTIL/FILES.BAK")));
   EXPECT_TRUE(Logged("   - Already Sorted .... No works"));
+}
+
+// One pass reconciles and sorts: the backup is the list before the run, not
+// the list as reconciled, and a second run keeps it.
+TEST_F(SortTest, AListReconciledAndSortedKeepsTheListBeforeTheRunAsBackup) {
+  AreaOf(1, "  file C.ZIP 3 01-01-97 c\n  file GONE.ZIP 1 01-01-97 gone\n    missing\n    | and its line\n"
+             "  file A.ZIP 1 01-01-97 a\n");
+  const std::string before = ReadBytes(OnC(kList));
+  const std::vector<std::string> original = Lines(kList);
+  Config({"[FILELST]", "MODLST=Y", "SORTLST=Y", "AREA=1"});
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    RunOk();
+    EXPECT_EQ(Lines(kList), (std::vector<std::string>{original[3], original[0]}));
+    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), before);
+    EXPECT_TRUE(Logged(run == 1 ? "    - Done !" : "   - Already Sorted .... No works"));
+    EXPECT_TRUE(Logged(run == 1 ? "        Deleted From List : 1" : "        Deleted From List : 0"));
+  }
 }
 
 TEST_F(SortTest, NewestFirstAcrossTheCenturyThenByName) {
@@ -100,17 +120,22 @@ TEST_F(SortTest, FifteenHundredEntriesAreSortedAndOneMoreIsRefused) {
   ListOf(1, lines);
   Sort();
   EXPECT_EQ(Lines(kList), std::vector<std::string>(lines.rbegin(), lines.rend()));
+  const std::string backup = CrLfText(lines);
 
-  // A further line of any kind after the 1500th entry is one too many.
+  // A further line of any kind after the 1500th entry is one too many; the
+  // list is not changed, and the backup of the sort before stays.
   for (const std::string& more : {EntryLine("F0001501.ZIP", 1501, "01-01-97", "entry"), ContinuationLine("more")}) {
     lines = reversed(1500);
     lines.push_back(more);
     WriteBytes(OnC(kList), CrLfText(lines));
     Sort();
     EXPECT_EQ(Lines(kList), lines);
-    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines));
+    EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), backup);
     EXPECT_TRUE(Logged("   - Too Many Files to sort .. aborted"));
   }
+  fs::remove(OnC("FILES/UTIL/FILES.BAK"));
+  Sort();
+  EXPECT_EQ(ReadBytes(OnC("FILES/UTIL/FILES.BAK")), CrLfText(lines)) << "a sort leaves a backup where there is none";
 }
 
 TEST_F(SortTest, OnlyTheAreaLinesAfterSortLstAreSortedAndAListlessAreaIsNot) {
@@ -135,23 +160,6 @@ area No list
   EXPECT_EQ(Lines("FILES/ONE/FILES.LST"), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
   EXPECT_EQ(Lines("FILES/TWO/FILES.LST"), (std::vector<std::string>{"B.ZIP", "A.ZIP"}));
   EXPECT_EQ(LoggedWith("  + Sorting "), std::vector<std::string>{"  + Sorting C:\\FILES\\ONE\\FILES.LST"});
-}
-
-int interruptsSeen = 0;
-
-TEST(BreakGuardTest, TheInterruptKeyIsIgnoredUntilThePreviousHandlingIsBack) {
-  struct sigaction counting {}, before {};
-  counting.sa_handler = [](int) { ++interruptsSeen; };
-  sigemptyset(&counting.sa_mask);
-  ASSERT_EQ(::sigaction(SIGINT, &counting, &before), 0);
-  InstallBreakGuard();
-  InstallBreakGuard();  // a second install keeps the handling saved by the first
-  ::raise(SIGINT);
-  EXPECT_EQ(interruptsSeen, 0);
-  RemoveBreakGuard();
-  ::raise(SIGINT);
-  EXPECT_EQ(interruptsSeen, 1);
-  ::sigaction(SIGINT, &before, nullptr);
 }
 
 }  // namespace

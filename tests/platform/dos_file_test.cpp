@@ -261,11 +261,11 @@ TEST_F(DosFileTest, AHeldDirectoryIsTheOneItsPathNamedWhenTheHoldBegan) {
     fs::create_directories(dir / "area" / "sub");
     test::WriteBytes(dir / "area" / "A.ZIP", "put in its place");
     test::WriteBytes(dir / "area" / "sub" / "A.ZIP", "below the new one");
-    EXPECT_EQ(ReadableFileFacts("C:\\AREA\\A.ZIP").size, 4);
-    EXPECT_EQ(ReadableFileFacts("C:\\AREA\\SUB\\A.ZIP").size, 17);
-    EXPECT_EQ(ReadableFileFacts("C:\\AREAX\\A.ZIP").size, 9);
+    EXPECT_EQ(StatFile("C:\\AREA\\A.ZIP").size, 4);
+    EXPECT_EQ(StatFile("C:\\AREA\\SUB\\A.ZIP").size, 17);
+    EXPECT_EQ(StatFile("C:\\AREAX\\A.ZIP").size, 9);
   }
-  EXPECT_EQ(ReadableFileFacts("C:\\AREA\\A.ZIP").size, 16);
+  EXPECT_EQ(StatFile("C:\\AREA\\A.ZIP").size, 16);
 }
 
 TEST_F(DosFileTest, DosTimeComesFromTheModificationTimeInLocalTime) {

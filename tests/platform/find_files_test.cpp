@@ -141,6 +141,36 @@ TEST_F(FindFilesTest, TheNameSearchTellsTheHiddenFilesOfItsDirectory) {
     }
 }
 
+// Z: stands for the host's root only where no drive maps it: a link counts
+// as out of the drives unless a drive the environment maps holds its target.
+TEST_F(FindFilesTest, LinksOutOfTheMappedDrivesAreNotShownButTold) {
+  test::TempDir outside;
+  test::WriteBytes(outside / "secret", "not the board's");
+  fs::create_directories(dir / "links");
+  fs::create_symlink(outside / "secret", dir / "links" / "OUT.ZIP");
+  fs::create_symlink(outside / "secret", dir / "links" / "long link.zip");
+  fs::create_symlink(dir / "area" / "PKZ204G.ZIP", dir / "links" / "IN.ZIP");
+  fs::create_symlink("../area/../../" + outside.path().filename().string() + "/secret", dir / "links" / "CLIMB.ZIP");
+  struct Case {
+    const char* driveZ;
+    Names found, outside;
+  } cases[] = {
+      {"", {"IN.ZIP"}, {"CLIMB.ZIP", "OUT.ZIP"}},
+      {"/", {"CLIMB.ZIP", "IN.ZIP", "OUT.ZIP"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ZETFL_DRIVE_Z=") + c.driveZ);
+    SetEnvironment("ZETFL_DRIVE_Z", c.driveZ);
+    EXPECT_EQ(NamesFound("C:\\LINKS\\*.*"), c.found);
+    NameSearch search = FindFileNames("C:\\LINKS\\*.*");
+    EXPECT_EQ(search.outside, c.outside);
+    EXPECT_EQ(search.hidden, Names{"long link.zip"});
+    EXPECT_EQ(StatFile("C:\\LINKS\\OUT.ZIP").error, c.outside.empty() ? 0 : 2);
+    EXPECT_EQ(StatFile("c:\\links\\climb.zip").error, c.outside.empty() ? 0 : 2);
+  }
+  SetEnvironment("ZETFL_DRIVE_Z", "");
+}
+
 TEST_F(FindFilesTest, RelativePatternSearchesTheCurrentDirectory) {
   fs::path previous = fs::current_path();
   fs::current_path(dir / "area");

@@ -1,25 +1,18 @@
-// A stop signal ends the run at its next read, write or wait, once; the
-// break guard keeps the interrupt key out meanwhile and gives it back.
+// A stop signal ends the run at its next read, write or wait, once.
 #include "platform/stop_signals.h"
 
 #include <signal.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/break_guard.h"
 #include "platform/clock.h"
 #include "platform/run_exit.h"
 
 namespace zet {
 namespace {
 
-TEST(StopSignalsTest, TheInterruptKeyIsNotedOutsideTheBreakGuardAndEndsTheRunOnce) {
+TEST(StopSignalsTest, TheInterruptKeyIsNotedAndEndsTheRunOnce) {
   CatchStopSignals();
-  {
-    BreakGuarded guard;
-    ::raise(SIGINT);
-    EXPECT_NO_THROW(WaitMilliseconds(1)) << "ignored while guarded";
-  }
   ::raise(SIGINT);
   try {
     WaitMilliseconds(1);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <thread>
@@ -65,6 +66,11 @@ BuiltEnd WaitBuiltAWhile(int pid) {
   if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
   else end.exitCode = WEXITSTATUS(status);
   return end;
+}
+
+int Trials(int inSuite) {
+  const char* asked = ::getenv("ZET_TRIALS");
+  return asked == nullptr ? inSuite : std::max(inSuite, std::atoi(asked));
 }
 
 int KillAtRandomMoments(const std::function<int()>& start, std::chrono::steady_clock::duration whole,

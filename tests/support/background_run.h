@@ -30,6 +30,10 @@ struct BuiltEnd {
 /// Waits up to ten seconds for the program to end; kills it then.
 BuiltEnd WaitBuiltAWhile(int pid);
 
+/// How many times a race is tried: `inSuite` in the suite, kept to a few
+/// seconds; more when ZET_TRIALS asks for them (a run by hand).
+int Trials(int inSuite);
+
 /// Runs from `start` (a pid) killed with SIGKILL at random moments of a run
 /// that takes about `whole`, `check` after each, until 30 were killed before
 /// their end (60 tries at most); a run that ended before its kill narrows

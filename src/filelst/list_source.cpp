@@ -1,0 +1,23 @@
+#include "filelst/list_source.h"
+
+#include "frame/errors.h"
+#include "frame/file_helpers.h"
+#include "frame/run_state.h"
+
+namespace zet {
+
+void ListSource::Open(std::string_view listPath) {
+  CheckDos(list_.Open(listPath));
+  if (!run.DryRun) CheckDos(backup_.Create(BackupName(listPath), Publish::Whole));
+}
+
+bool ListSource::Next(std::string& line) {
+  if (!list_.IsOpen() || list_.AtEnd()) return false;
+  list_.ReadLine(line);
+  if (backup_.IsOpen()) backup_.WriteLine(line);
+  return true;
+}
+
+bool ListSource::PublishBackup(const std::function<bool()>& unchanged) { return backup_.CloseIf(unchanged); }
+
+}  // namespace zet
