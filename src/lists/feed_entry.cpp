@@ -8,16 +8,11 @@ namespace zet {
 
 namespace {
 
-bool Newer(const FeedEntry& a, const FeedEntry& b) {
-  auto key = [](const FeedEntry& e) { return std::tuple(-e.day.year, -e.day.month, -e.day.day, e.order); };
-  return key(a) < key(b);
-}
+auto DayKey(const CalendarDate& day) { return std::tuple(day.year, day.month, day.day); }
 
-void KeepNewest(std::vector<FeedEntry>& entries) {
-  if (entries.size() <= kFeedEntries) return;
-  auto cut = entries.begin() + static_cast<std::ptrdiff_t>(kFeedEntries);
-  std::nth_element(entries.begin(), cut, entries.end(), Newer);
-  entries.erase(cut, entries.end());
+bool Newer(const FeedEntry& a, const FeedEntry& b) {
+  if (DayKey(a.day) != DayKey(b.day)) return DayKey(a.day) > DayKey(b.day);
+  return a.order < b.order;
 }
 
 }  // namespace
@@ -32,16 +27,30 @@ CalendarDate CalendarDayOf(int day, int month, int fullYear) {
   return CalendarDate{fullYear, month, day, static_cast<int>(weekday(date).c_encoding())};
 }
 
+void FeedGathering::KeepNewest() {
+  if (entries_.size() <= kFeedEntries) return;
+  auto cut = entries_.begin() + static_cast<std::ptrdiff_t>(kFeedEntries);
+  std::nth_element(entries_.begin(), cut - 1, entries_.end(), Newer);
+  oldestKept_ = cut[-1].day;
+  entries_.erase(cut, entries_.end());
+}
+
+// Entries come in the list's order, so a later one of the oldest day kept
+// comes after all of that day kept.
+bool FeedGathering::Wants(const CalendarDate& day) const {
+  return !oldestKept_ || DayKey(day) > DayKey(*oldestKept_);
+}
+
 // Cut back to the newest only when twice as many have come: each entry is
 // moved a few times at most.
 void FeedGathering::Take(FeedEntry entry) {
   entry.order = taken_++;
   entries_.push_back(std::move(entry));
-  if (entries_.size() >= 2 * kFeedEntries) KeepNewest(entries_);
+  if (entries_.size() >= 2 * kFeedEntries) KeepNewest();
 }
 
 std::vector<FeedEntry> FeedGathering::Newest() {
-  KeepNewest(entries_);
+  KeepNewest();
   std::sort(entries_.begin(), entries_.end(), Newer);
   return entries_;
 }

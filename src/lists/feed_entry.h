@@ -3,6 +3,7 @@
 // first, those of one day in the order the list shows them.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,21 @@ CalendarDate CalendarDayOf(int day, int month, int fullYear);
 /// a list of a million new files costs no more than a few pages of them.
 class FeedGathering {
  public:
+  /// False for a day no entry of which can be among those kept: once the
+  /// newest are known, an older day's (or a later one of the oldest day's).
+  bool Wants(const CalendarDate& day) const;
   void Take(FeedEntry entry);
   /// The entries kept, newest first; of one day, in the order taken.
   std::vector<FeedEntry> Newest();
   void Clear() { *this = FeedGathering{}; }
 
  private:
+  void KeepNewest();
+
   std::vector<FeedEntry> entries_;
   std::int64_t taken_ = 0;
+  /// The oldest day kept at the last cut; none before the first.
+  std::optional<CalendarDate> oldestKept_;
 };
 
 }  // namespace zet

@@ -75,12 +75,14 @@ AreaFeed::AreaFeed(bool newFiles) : wanted_(newFiles && !listMaker.settings.Feed
 
 void AreaFeed::Take(const ListEntry& entry) {
   if (!wanted_) return;
+  ListDate date = EntryDate(entry.line);
+  CalendarDate day = CalendarDayOf(date.day, date.month, FullYear(date));
+  if (!listMaker.feed.Wants(day)) return;
   FeedEntry file;
+  file.day = day;
   file.name = EntryFileName(entry.line);
   file.areaName = TrimBlanks(board.area.Name);
   file.areaNumber = listMaker.AreaNumber;
-  ListDate date = EntryDate(entry.line);
-  file.day = CalendarDayOf(date.day, date.month, FullYear(date));
   file.size = EntrySize(entry.line);
   file.lines.push_back(TrimBlanks(entry.line.size() > 31 ? std::string_view(entry.line).substr(31) : ""));
   int k = 0;

@@ -87,6 +87,8 @@ FeedEntry Entry(std::string name, CalendarDate day) {
 TEST(FeedEntries, TheNewestAreKeptNewestFirstThoseOfADayInTheirOrder) {
   FeedGathering gathering;
   for (int i = 0; i < 1700; ++i) gathering.Take(Entry("OLD" + std::to_string(i), {1999, 1 + i % 12, 1}));
+  EXPECT_FALSE(gathering.Wants({1999, 1, 1})) << "older than every day kept";
+  EXPECT_TRUE(gathering.Wants({2000, 1, 1}));
   gathering.Take(Entry("NEW1", {2026, 12, 24}));
   for (int i = 0; i < 300; ++i) gathering.Take(Entry("MID" + std::to_string(i), {2026, 12, 23}));
   gathering.Take(Entry("NEW2", {2026, 12, 24}));
@@ -104,6 +106,9 @@ TEST(FeedEntries, TheNewestAreKeptNewestFirstThoseOfADayInTheirOrder) {
     EXPECT_LE(IsoDate(newest[i].day), IsoDate(newest[i - 1].day)) << i;
   gathering.Clear();
   EXPECT_TRUE(gathering.Newest().empty());
+  for (std::size_t i = 0; i < 2 * kFeedEntries; ++i) gathering.Take(Entry("SAME", {2026, 12, 24}));
+  EXPECT_FALSE(gathering.Wants({2026, 12, 24})) << "a later one of the oldest day kept comes after them all";
+  EXPECT_TRUE(gathering.Wants({2026, 12, 25}));
 }
 
 // Markup and code page text in every field; one entry linked, one without
