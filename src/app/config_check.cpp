@@ -12,6 +12,7 @@
 #include "config/init_settings.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
+#include "lists/upload_feed.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/run_exit.h"
@@ -168,9 +169,8 @@ void CheckKeyLine(Check& check, Occurrence& occurrence, int number, const std::s
   if (mistake.empty() && kind != PathKind::None) check.CheckPath(number, key, value, kind);
   if (section.header == kHtmlHeader) check.sites.Take(number, key, value);
   if (section.header == kNewListHeader && key == "FEED") check.sites.TakeFeed(number, value);
-  // Like the list's other settings, they act on the AREA lines after them.
-  if ((key == "FEED" || key == "FEEDLINK") && occurrence.area)
-    check.Report(number, std::string(key) + " after an AREA line: the files that line lists are not in the feed as it says");
+  if (section.header == kNewListHeader && occurrence.area && !FeedLineTooLate(key).empty())
+    check.Report(number, std::string(key) + " after an AREA line: " + std::string(FeedLineTooLate(key)));
   if (section.header == kInitHeader && key == "PATH") {
     check.boardPath = UpperCase(value);
     check.boardPathLine = number;

@@ -48,15 +48,21 @@ void WriteFeed() {
 }  // namespace
 
 // Like every key of the section, FEED and FEEDLINK act on the AREA lines
-// after them; the run log says when areas were listed before.
+// after them; FEEDURL is read when the feed is written.
+std::string_view FeedLineTooLate(std::string_view key) {
+  if (key == "FEED") return "the files of the AREA lines before it are not in the feed";
+  if (key == "FEEDLINK") return "the files of the AREA lines before it have no link in the feed";
+  return {};
+}
+
 bool ApplyFeedKey(std::string_view key, std::string_view value) {
   ListSettings& s = listMaker.settings;
   std::string* setting = key == "FEED" ? &s.Feed : key == "FEEDURL" ? &s.FeedUrl : key == "FEEDLINK" ? &s.FeedLink : nullptr;
   if (setting == nullptr) return false;
   *setting = std::string(value);
-  if (key != "FEEDURL" && listMaker.FirstAreaDone)
-    LogLine("  ! " + std::string(key) + "=" + std::string(value) +
-            " after an AREA line : the files listed before it are not in the feed as it says");
+  std::string_view late = FeedLineTooLate(key);
+  if (!late.empty() && listMaker.FirstAreaDone)
+    LogLine("  ! " + std::string(key) + "=" + std::string(value) + " after an AREA line : " + std::string(late));
   return true;
 }
 

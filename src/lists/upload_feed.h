@@ -14,6 +14,9 @@ namespace zet {
 /// The keys only LASTUP's section knows, besides the list makers' own.
 inline constexpr std::string_view kFeedKeys[] = {"FEED", "FEEDURL", "FEEDLINK"};
 
+/// What a line of FEED or FEEDLINK after an AREA line of its section
+/// leaves out of the feed; empty for the keys that act anywhere.
+std::string_view FeedLineTooLate(std::string_view key);
 /// Acts on a key of kFeedKeys; false for other keys.
 bool ApplyFeedKey(std::string_view key, std::string_view value);
 /// LISTFILE of LASTUP: the list opened, its feed without entries.

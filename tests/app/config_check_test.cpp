@@ -174,15 +174,15 @@ TEST_F(ConfigCheckTest, TheFeedAndCharsetKeysAndTheirMistakes) {
   test::WriteBytes(dir_ / "c/WWW/NEW.XML", "the feed of an earlier run");
   test::RunResult r = Check({"--check", "MY.CFG"});
   EXPECT_EQ(r.code, 1);
-  const std::string after = " after an AREA line: the files that line lists are not in the feed as it says";
+  const std::string after = " after an AREA line: the files of the AREA lines before it ";
   EXPECT_EQ(test::SplitLines(r.output, "\n"),
             (std::vector<std::string>{
-                "MY.CFG: line 11: FEED" + after,
+                "MY.CFG: line 11: FEED" + after + "are not in the feed",
                 "MY.CFG: line 11: FEED C:\\WWW\\NEW.XML lies in the INDEX directory C:\\WWW\\ of line 15, which "
                 "HTMLLIST empties: give the feed a directory of its own",
-                "MY.CFG: line 12: FEEDLINK" + after,
+                "MY.CFG: line 12: FEEDLINK" + after + "have no link in the feed",
                 "MY.CFG: line 13: FEED: C:\\NOWHERE\\ -> " + Host("NOWHERE") + " (no such directory)",
-                "MY.CFG: line 13: FEED" + after,
+                "MY.CFG: line 13: FEED" + after + "are not in the feed",
                 "MY.CFG: line 16: CHARSET = LATIN1 is not UTF-8, the one character set the pages can be written in",
                 "MY.CFG: 6 to fix",
             }));

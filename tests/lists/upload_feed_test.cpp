@@ -212,6 +212,21 @@ TEST_F(UploadFeedTest, TwoRunsGiveTheSameIds) {
   EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "no two files share an id";
 }
 
+// Like the list's other settings, FEED acts on the AREA lines after it.
+TEST_F(UploadFeedTest, AFeedLineAfterAnAreaLineLeavesThatLinesFilesOut) {
+  WriteBytes(dir_ / "ZETFL.CFG", "[INIT]\r\nBBS=Board\r\nPATH=C:\\TRIBBS\\\r\n[LASTUP]\r\nLISTFILE=C:\\LISTS\\NEW.TXT\r\n"
+                                 "DATE=30\r\nAREA=1\r\nFEED=C:\\LISTS\\NEW.XML\r\nAREA=3\r\n");
+  ASSERT_EQ(Run().code, 0);
+  ReadFeed feed = Parsed(C("LISTS/NEW.XML"));
+  ASSERT_EQ(feed.entries.size(), 2u);
+  for (const std::vector<std::string>& e : feed.entries) EXPECT_EQ(e[3], "Games") << e[0];
+  std::vector<std::string> log = ReadCrLfLines(dir_ / "ZETERROR.LOG");
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "  ! FEED=C:\\LISTS\\NEW.XML after an AREA line : the files of the AREA lines before it are "
+                      "not in the feed"),
+            log.end());
+}
+
 // The feed is the largest file the run writes: a limit on the size of a
 // file stops the run in the middle of it, by the signal (as a kill would)
 // or by the write that fails.
