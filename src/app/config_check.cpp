@@ -12,6 +12,7 @@
 #include "config/init_settings.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
+#include "lists/upload_feed.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
 #include "platform/run_exit.h"
@@ -24,6 +25,7 @@ namespace {
 
 inline constexpr std::string_view kInitHeader = "[INIT]";
 inline constexpr std::string_view kHtmlHeader = "[HTMLLIST]";
+inline constexpr std::string_view kNewListHeader = "[LASTUP]";
 
 /// What a key's value names on disk, for the paths to look at.
 enum class PathKind { None, Directory, InputFile, OutputFile, InputFiles };
@@ -39,7 +41,7 @@ constexpr PathKey kPathKeys[] = {
     {"ARCDIZ", PathKind::InputFile},     {"ARCCMT", PathKind::InputFile},     {"ARCADD", PathKind::InputFile},
     {"BCKGIMG", PathKind::InputFile},    {"IMGDEF", PathKind::InputFile},     {"IMGTXT", PathKind::InputFile},
     {"IMGARC", PathKind::InputFile},     {"IMGIMG", PathKind::InputFile},     {"IMGMUS", PathKind::InputFile},
-    {"FILE2ADD", PathKind::InputFiles},
+    {"FILE2ADD", PathKind::InputFiles},  {"FEED", PathKind::OutputFile},
 };
 
 PathKind KindOf(std::string_view key) {
@@ -144,10 +146,6 @@ bool TakenAsWritten(const std::string& key) {
   return !rule.normaliseOthers || std::find(rule.asWritten.begin(), rule.asWritten.end(), key) != rule.asWritten.end();
 }
 
-std::string Value(const std::string& key, std::string_view raw) {
-  return TakenAsWritten(key) ? std::string(raw) : UpperCase(StripBlanks(raw));
-}
-
 bool Knows(const Section& section, std::string_view key) {
   return std::find(section.keys.begin(), section.keys.end(), key) != section.keys.end();
 }
@@ -170,6 +168,9 @@ void CheckKeyLine(Check& check, Occurrence& occurrence, int number, const std::s
   PathKind kind = KindOf(key);
   if (mistake.empty() && kind != PathKind::None) check.CheckPath(number, key, value, kind);
   if (section.header == kHtmlHeader) check.sites.Take(number, key, value);
+  if (section.header == kNewListHeader && key == "FEED") check.sites.TakeFeed(number, value);
+  if (section.header == kNewListHeader && occurrence.area && !FeedLineTooLate(key).empty())
+    check.Report(number, std::string(key) + " after an AREA line: " + std::string(FeedLineTooLate(key)));
   if (section.header == kInitHeader && key == "PATH") {
     check.boardPath = UpperCase(value);
     check.boardPathLine = number;
@@ -227,7 +228,7 @@ void ReadFile(Check& check, TextIn& file) {
                                std::string(Nearest(key, section->keys)) + "?");
       continue;
     }
-    CheckKeyLine(check, occurrence, number, key, Value(key, std::string_view(line).substr(equals + 1)));
+    CheckKeyLine(check, occurrence, number, key, ConfigValueOf(key, std::string_view(line).substr(equals + 1)));
   }
   EndOccurrence(check, occurrence);
   for (SiteFinding& site : check.sites.Findings()) check.Report(site.line, site.text);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "frame/text.h"
+#include "html/html_list.h"
 
 namespace zet {
 
@@ -42,17 +43,21 @@ bool IsAreaRange(std::string_view value) {
   return IsDigits(std::string_view(range).substr(0, dash)) && (last == "*" || IsDigits(last));
 }
 
-struct NumberKey {
+// Empty is as without the key: pages in the code page.
+bool IsCharset(std::string_view value) { return value.empty() || value == kUtf8Charset; }
+
+struct CheckedKey {
   std::string_view header;  ///< empty: in every section that knows the key
   std::string_view key;
   bool (*valid)(std::string_view value);
   std::string_view wanted;
 };
-constexpr NumberKey kNumberKeys[] = {
+constexpr CheckedKey kCheckedKeys[] = {
     {{}, "MAXDESC", IsLineLimit, "a number of lines, or *"},
     {{}, "DATE", IsDays, "a number of days"},
     {"[SCREEN]", "SECLEVEL", IsScreenLevel, "a security level, or ALL"},
     {{}, "AREA", IsAreaRange, "*, an area number or a range such as 3-7 or 5-*"},
+    {"[HTMLLIST]", "CHARSET", IsCharset, "UTF-8, the one character set the pages can be written in"},
 };
 
 std::string Quoted(const ConfigValueLine& line) {
@@ -74,9 +79,9 @@ std::string ValueMistake(const ConfigValueLine& line) {
   if (line.key == "EXECFCMD" && line.value.find(',') == std::string_view::npos)
     return Quoted(line) + " has no \",\", so no file matches it: write the extension, \",\" and the command "
                           "(ZIP,unzip -tq %FILE%)";
-  for (const NumberKey& number : kNumberKeys) {
-    if (number.key != line.key || (!number.header.empty() && number.header != line.header)) continue;
-    if (!number.valid(line.value)) return Quoted(line) + " is not " + std::string(number.wanted);
+  for (const CheckedKey& checked : kCheckedKeys) {
+    if (checked.key != line.key || (!checked.header.empty() && checked.header != line.header)) continue;
+    if (!checked.valid(line.value)) return Quoted(line) + " is not " + std::string(checked.wanted);
   }
   return {};
 }

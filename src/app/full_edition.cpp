@@ -14,6 +14,7 @@
 #include "frame/banner.h"
 #include "html/html_list.h"
 #include "lists/list_maker.h"
+#include "lists/upload_feed.h"
 #include "platform/cp437.h"
 #include "screens/screen_maker.h"
 
@@ -21,13 +22,15 @@ namespace zet {
 
 namespace {
 
-// HTMLLIST's section knows the list makers' keys and its own.
-constexpr auto kHtmlListKeys = [] {
-  std::array<std::string_view, std::size(kListMakerKeys) + std::size(kHtmlKeys)> keys{};
-  std::copy(std::begin(kHtmlKeys), std::end(kHtmlKeys),
-            std::copy(std::begin(kListMakerKeys), std::end(kListMakerKeys), keys.begin()));
+// HTMLLIST's and LASTUP's sections know the list makers' keys and their own.
+template <std::size_t N>
+constexpr auto ListMakerKeysAnd(const std::string_view (&own)[N]) {
+  std::array<std::string_view, std::size(kListMakerKeys) + N> keys{};
+  std::copy(std::begin(own), std::end(own), std::copy(std::begin(kListMakerKeys), std::end(kListMakerKeys), keys.begin()));
   return keys;
-}();
+}
+constexpr auto kHtmlListKeys = ListMakerKeysAnd(kHtmlKeys);
+constexpr auto kNewListKeys = ListMakerKeysAnd(kFeedKeys);
 
 constexpr Command kServed[] = {
     {.word = "MAKEDIZ", .run = WriteOwnDescription},
@@ -39,7 +42,7 @@ constexpr Command kCommands[] = {
     {.word = "?", .run = ShowHelp},
     {.word = "ALL", .run = RunAll},
     MasterListCommand(RunMasterList, kListMakerKeys),
-    NewListCommand(RunNewList, kListMakerKeys),
+    NewListCommand(RunNewList, kNewListKeys),
     {.word = "HTMLLIST",
      .run = RunHtmlList,
      .logTitle = "HTML Master Files List Maker",

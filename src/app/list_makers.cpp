@@ -6,6 +6,7 @@
 #include "lists/list_maker.h"
 #include "lists/list_merge.h"
 #include "lists/list_open.h"
+#include "lists/upload_feed.h"
 
 namespace zet {
 
@@ -17,9 +18,10 @@ constexpr ListMaker kMasterList{.listArea = ListAreaAscii,
                                 .completeList = CompleteList,
                                 .archiveList = ArchiveFinishedList};
 constexpr ListMaker kNewList{.listArea = ListAreaNew,
-                             .openList = OpenList,
+                             .openList = OpenNewList,
                              .startContents = StartAsciiContents,
-                             .completeList = CompleteList,
+                             .completeList = CompleteNewList,
+                             .applyKey = ApplyFeedKey,
                              .archiveList = ArchiveFinishedList,
                              .filesWord = " New Files"};
 constexpr ListMaker kHtmlList{.listArea = ListAreaHtml,

@@ -14,6 +14,11 @@ namespace {
 // own name.
 constexpr std::string_view kCopiedKeys[] = {"BCKGIMG", "IMGDEF", "IMGTXT", "IMGARC", "IMGIMG", "IMGMUS"};
 
+// One directory, by its DOS path or, where both exist, on the host.
+bool SameDirectory(std::string_view a, std::string_view b) {
+  return DosUpper(a) == DosUpper(b) || SameFile(a, b);
+}
+
 bool IsPage(std::string_view name) {
   return name == "INDEX.HTM" || (name.starts_with("FAREA") && name.ends_with(".HTM"));
 }
@@ -44,8 +49,24 @@ void SiteFilesCheck::Take(int line, std::string_view key, std::string_view value
   }
 }
 
+void SiteFilesCheck::TakeFeed(int line, std::string_view dosPath) {
+  if (dosPath.empty()) return;
+  feeds_.push_back({line, std::string(dosPath)});
+  Own(dosPath);  // reported below, not among the operator's files
+}
+
 std::vector<SiteFinding> SiteFilesCheck::Findings() const {
   std::vector<SiteFinding> findings;
+  // HTMLLIST erases the feed whenever it makes the site, in ALL right after
+  // LASTUP wrote it.
+  for (const Feed& feed : feeds_)
+    for (const Index& index : indexes_)
+      if (SameDirectory(DosDirectoryPart(feed.path), index.directory)) {
+        findings.push_back({feed.line, "FEED " + feed.path + " lies in the INDEX directory " + index.directory +
+                                           " of line " + std::to_string(index.line) +
+                                           ", which HTMLLIST empties: give the feed a directory of its own"});
+        break;
+      }
   std::unordered_set<std::string> reported;
   for (const Index& index : indexes_) {
     if (!reported.insert(DosUpper(index.directory)).second) continue;

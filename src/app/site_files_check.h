@@ -10,7 +10,7 @@
 namespace zet {
 
 struct SiteFinding {
-  int line = 0;  ///< the INDEX line
+  int line = 0;  ///< the INDEX (or FEED) line
   std::string text;
 };
 
@@ -19,8 +19,11 @@ class SiteFilesCheck {
   /// A line of [HTMLLIST], in file order: INDEX names the directory the
   /// next copies go to, for the rest of the file.
   void Take(int line, std::string_view key, std::string_view value);
+  /// A FEED line of [LASTUP]: the feed must not lie where a site is
+  /// cleaned.
+  void TakeFeed(int line, std::string_view dosPath);
   /// Each INDEX directory holding plain files that no site of the
-  /// configuration writes.
+  /// configuration writes; each feed in an INDEX directory.
   std::vector<SiteFinding> Findings() const;
 
  private:
@@ -30,6 +33,11 @@ class SiteFilesCheck {
   };
   void Own(std::string_view dosPath);
   std::vector<Index> indexes_;
+  struct Feed {
+    int line = 0;
+    std::string path;
+  };
+  std::vector<Feed> feeds_;
   std::string current_;  ///< the INDEX directory of the lines read so far
   std::unordered_set<std::string> own_;  ///< upper-case DOS paths a site writes
 };

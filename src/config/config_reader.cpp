@@ -35,13 +35,14 @@ bool Names(std::span<const std::string_view> keys, std::string_view key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-std::string ValueOf(std::string_view key, const std::string& value) {
-  const ValueRule& rule = config.Values;
-  if (Names(rule.asWritten, key)) return value;
-  return rule.normaliseOthers ? UpperCase(StripBlanks(value)) : value;
-}
-
 }  // namespace
+
+std::string ConfigValueOf(std::string_view key, std::string_view raw) {
+  const ValueRule& rule = config.Values;
+  if (Names(rule.asWritten, key) || !rule.normaliseOthers) return std::string(raw);
+  std::string value = StripBlanks(raw);
+  return Names(rule.caseKept, key) ? value : UpperCase(value);
+}
 
 void ReadConfigLine() {
   if (ConfigAtEnd()) return;
@@ -50,7 +51,7 @@ void ReadConfigLine() {
   std::string key = equals == std::string::npos ? std::string() : line.substr(0, equals);
   std::string value = equals == std::string::npos ? line : line.substr(equals + 1);
   config.ConfigKey = RemoveChar(UpperCase(key), ' ');
-  config.ConfigValue = ValueOf(config.ConfigKey, value);
+  config.ConfigValue = ConfigValueOf(config.ConfigKey, value);
   config.ConfigLine = RemoveChar(line, ' ');
   if (!config.ConfigLine.empty() && config.ConfigLine[0] == ';') return;
   ConfigEcho();

@@ -14,10 +14,13 @@ namespace zet {
 struct ValueRule {
   std::span<const std::string_view> asWritten;  ///< keys whose value is taken as written
   bool normaliseOthers = true;  ///< every other value upper-cased with its blanks removed
+  std::span<const std::string_view> caseKept{};  ///< of those, keys whose value keeps its case
 };
 // The operator's command keeps its case: on Linux "unzip -t" is not "UNZIP -T".
 inline constexpr std::string_view kFullAsWritten[] = {"BBS", "EXECFCMD"};
-inline constexpr ValueRule kFullValueRule{kFullAsWritten, true};
+// URLs lose their blanks, not their case: a web server tells /Files/ from /FILES/.
+inline constexpr std::string_view kFullCaseKept[] = {"FEEDURL", "FEEDLINK"};
+inline constexpr ValueRule kFullValueRule{kFullAsWritten, true, kFullCaseKept};
 /// The compact edition: every value exactly as written after the "="; each
 /// key takes its own normal form where it is used.
 inline constexpr ValueRule kCompactValueRule{{}, false};
@@ -36,6 +39,8 @@ extern ConfigReaderState config;
 void OpenConfigFile();
 void CloseConfigFile();
 bool ConfigAtEnd();
+/// The value of a line of `key` as the edition's rule delivers it.
+std::string ConfigValueOf(std::string_view key, std::string_view raw);
 /// Next line into ConfigLine/ConfigKey/ConfigValue, echoed unless a comment.
 void ReadConfigLine();
 void ConfigEcho();

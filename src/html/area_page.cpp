@@ -22,29 +22,29 @@ namespace {
 
 // Header and footer files go into every area page between two comments
 // that say where they begin and end.
-void WriteAddedFile(TextOut& page, std::string_view what, const std::string& name) {
+void WriteAddedFile(TextOut& page, std::string_view what, const std::string& name, PageCharset charset) {
   if (name.empty()) return;
   const ProductEdition& product = run.Product;
   std::string by = " added by " + std::string(product.name) + " " + std::string(product.version) + " -->";
   page.WriteLine("<!-- Beginning of " + std::string(what) + " File" + by);
-  IncludeFile(page, name);
+  IncludeFile(page, name, IncludedForm(charset));
   page.WriteLine("<!-- End of " + std::string(what) + " File" + by);
 }
 
 // A row goes into one buffer, kept from entry to entry, and to the page in
 // one write: lines ended by CR LF as the page's WriteLine would end them.
 void AppendRowStart(std::string& row, int number, std::string_view line, std::int32_t size,
-                    const AreaFiles& files) {
+                    const AreaFiles& files, PageCharset charset) {
   const ListSettings& s = listMaker.settings;
   std::string name = EntryFileName(line);
   ListDate date = EntryDate(line);
   row += "<TR>\r\n <TD align=center>";
   AppendIntText(row, number);
   row += "</TD>\r\n <TD align=center><IMG SRC=\"";
-  AppendUrlFile(row, s.Path2Img);
-  AppendUrlFile(row, FileIcon(name));
+  AppendUrlFile(row, s.Path2Img, charset);
+  AppendUrlFile(row, FileIcon(name), charset);
   row += "\"></TD>\r\n";
-  AppendFileCell(row, name, files);
+  AppendFileCell(row, name, files, charset);
   row += "\r\n <TD align=right>";
   AppendCountText(row, size);
   row += "</TD>\r\n <TD aling=center>";
@@ -56,9 +56,9 @@ void AppendRowStart(std::string& row, int number, std::string_view line, std::in
   row += "</TD>\r\n";
 }
 
-void AppendDescription(std::string& row, std::string_view prefix, std::string_view line) {
+void AppendDescription(std::string& row, std::string_view prefix, std::string_view line, PageCharset charset) {
   row += prefix;
-  AppendDescriptionHtml(row, DescriptionColumns(line));
+  AppendDescriptionHtml(row, DescriptionColumns(line), charset);
   row += "\r\n";
 }
 
@@ -68,11 +68,11 @@ bool ShowsContinuation(int k) { return ContinuationShown(k + 1); }
 
 }  // namespace
 
-void WriteAreaPageHead(TextOut& page) {
-  std::string name = HtmlText(board.area.Name);
-  WritePageStart(page, init.BoardName + " : " + name);
-  page.WriteLine(BodyLine());
-  WriteAddedFile(page, "Header", listMaker.settings.Header);
+void WriteAreaPageHead(TextOut& page, PageCharset charset) {
+  std::string name = HtmlText(board.area.Name, charset);
+  WritePageStart(page, PageBoardName(charset) + " : " + name, charset);
+  page.WriteLine(BodyLine(charset));
+  WriteAddedFile(page, "Header", listMaker.settings.Header, charset);
   page.WriteLine("<H1>" + name + "</H1>");
   page.WriteLine("<HR>");
   page.WriteLine("<TABLE BORDER=1 WIDTH=100% CELLSPACING=0 CELLPADDING=0>");
@@ -81,9 +81,9 @@ void WriteAreaPageHead(TextOut& page) {
     page.WriteLine(line);
 }
 
-void WriteAreaPageFoot(TextOut& page) {
+void WriteAreaPageFoot(TextOut& page, PageCharset charset) {
   page.WriteLine("</TABLE>");
-  WriteAddedFile(page, "Footer", listMaker.settings.Footer);
+  WriteAddedFile(page, "Footer", listMaker.settings.Footer, charset);
   page.WriteLine("</BODY>");
   page.WriteLine("</HTML>");
 }
@@ -91,7 +91,7 @@ void WriteAreaPageFoot(TextOut& page) {
 // Every line read at the top of the loop is an entry, whatever it begins
 // with; the lines beginning with a blank right after it are its
 // continuation lines, and the first line that does not is the next entry.
-void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally) {
+void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, PageCharset charset) {
   TextIn list;
   if (!OpenAreaList(list, listPath)) return;
   AreaFiles files;
@@ -102,16 +102,16 @@ void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally) {
   while (reader.Next(entry)) {
     std::int32_t size = EntrySize(entry.line);
     row.clear();
-    AppendRowStart(row, tally.files + 1, entry.line, size, files);
+    AppendRowStart(row, tally.files + 1, entry.line, size, files, charset);
     tally.files += 1;
     tally.bytes += size;
     ShowAreaCounts(tally);
     row += " <TD><PRE>\r\n";
-    AppendDescription(row, "", entry.line);
+    AppendDescription(row, "", entry.line, charset);
     int k = 0;
     for (const std::string& line : entry.Continuation()) {
       if (!ShowsContinuation(++k)) break;
-      AppendDescription(row, "<BR>", line);
+      AppendDescription(row, "<BR>", line, charset);
     }
     row += " </PRE></TD>\r\n</TR>\r\n";
     page.Write(row);

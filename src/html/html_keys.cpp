@@ -57,7 +57,7 @@ bool ApplyHtmlKey(std::string_view key, std::string_view value) {
     std::string& setting;
   } plain[] = {{"PATH2FIL", s.Path2Fil}, {"PATH2IMG", s.Path2Img}, {"ARCFILE", s.ArcFile},
                {"TEXT", s.Text},         {"ARCHIVE", s.Archive},   {"IMAGE", s.Image},
-               {"MUSIC", s.Music}},
+               {"MUSIC", s.Music},       {"CHARSET", s.Charset}},
     copied[] = {{"BCKGIMG", s.BckgImg}, {"IMGDEF", s.ImgDef}, {"IMGTXT", s.ImgTxt},
                 {"IMGARC", s.ImgArc},   {"IMGIMG", s.ImgImg}, {"IMGMUS", s.ImgMus}};
   for (const auto& p : plain) {

@@ -7,7 +7,10 @@ namespace zet {
 /// The keys only HTMLLIST's section knows, besides the list makers' own.
 inline constexpr std::string_view kHtmlKeys[] = {
     "PATH2FIL", "PATH2IMG", "ARCFILE", "TEXT",   "ARCHIVE", "IMAGE",  "MUSIC",  "BCKGIMG",  "IMGDEF",
-    "IMGTXT",   "IMGARC",   "IMGIMG",  "IMGMUS", "INDEX",   "HEADER", "FOOTER", "FILE2ADD", "FORSYSOP"};
+    "IMGTXT",   "IMGARC",   "IMGIMG",  "IMGMUS", "INDEX",   "HEADER", "FOOTER", "FILE2ADD", "FORSYSOP",
+    "CHARSET"};
+/// The one CHARSET the pages can be written in.
+inline constexpr std::string_view kUtf8Charset = "UTF-8";
 
 /// Acts on a key of [HTMLLIST] that only the HTML list knows (INDEX,
 /// HEADER, FOOTER, FILE2ADD, BCKGIMG, the icon keys ...); false for others.

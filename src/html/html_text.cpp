@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/cp437.h"
+
 namespace zet {
 
 namespace {
+
+constexpr std::string_view kHex = "0123456789ABCDEF";
 
 char UrlChar(char c, bool file) {
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
@@ -14,11 +18,23 @@ char UrlChar(char c, bool file) {
   return c;
 }
 
+void AppendPercent(std::string& out, unsigned char byte) { out.append({'%', kHex[byte >> 4], kHex[byte & 15]}); }
+
+void AppendUrlByte(std::string& out, char c, PageCharset charset) {
+  if (charset == PageCharset::Utf8 && static_cast<unsigned char>(c) >= 128) AppendPercent(out, static_cast<unsigned char>(c));
+  else out += c;
+}
+
 void AppendUrl(std::string& out, std::string_view text, bool file) {
   for (char c : text) out += UrlChar(c, file);
 }
 
 bool IsMarkup(char c) { return c == '&' || c == '<' || c == '>' || c == '\0'; }
+
+void AppendPlain(std::string& out, std::string_view text, PageCharset charset) {
+  if (charset == PageCharset::Utf8) AppendGlyphsUtf8(out, text);
+  else out += text;
+}
 
 }  // namespace
 
@@ -39,41 +55,48 @@ std::string ToUrlSlashes(std::string_view text) {
 
 std::string ToUrlFile(std::string_view text) {
   std::string out;
-  AppendUrlFile(out, text);
+  AppendUrl(out, text, true);
   return out;
 }
 
 std::string FileUrl(std::string_view hostPath) {
   constexpr std::string_view kKept = "/-._~";
-  constexpr std::string_view kHex = "0123456789ABCDEF";
   std::string url = "file://";
   for (char c : hostPath) {
     auto byte = static_cast<unsigned char>(c);
     if (std::isalnum(byte) != 0 && byte < 128) url += c;
     else if (kKept.find(c) != std::string_view::npos) url += c;
-    else url.append({'%', kHex[byte >> 4], kHex[byte & 15]});
+    else AppendPercent(url, byte);
   }
   return url;
 }
 
-std::string HtmlText(std::string_view text) {
+std::string PageUrl(std::string_view url, PageCharset charset) {
   std::string out;
-  AppendHtmlText(out, text);
+  for (char c : url) AppendUrlByte(out, c, charset);
   return out;
 }
 
-std::string DescriptionHtml(std::string_view text) {
+std::string HtmlText(std::string_view text, PageCharset charset) {
   std::string out;
-  AppendDescriptionHtml(out, text);
+  AppendHtmlText(out, text, charset);
   return out;
 }
 
-void AppendUrlFile(std::string& out, std::string_view text) { AppendUrl(out, text, true); }
+std::string DescriptionHtml(std::string_view text, PageCharset charset) {
+  std::string out;
+  AppendDescriptionHtml(out, text, charset);
+  return out;
+}
 
-void AppendHtmlText(std::string& out, std::string_view text) {
+void AppendUrlFile(std::string& out, std::string_view text, PageCharset charset) {
+  for (char c : text) AppendUrlByte(out, UrlChar(c, true), charset);
+}
+
+void AppendHtmlText(std::string& out, std::string_view text, PageCharset charset) {
   for (;;) {
     auto mark = std::find_if(text.begin(), text.end(), IsMarkup);
-    out.append(text.begin(), mark);
+    AppendPlain(out, text.substr(0, static_cast<std::size_t>(mark - text.begin())), charset);
     if (mark == text.end()) return;
     switch (*mark) {
       case '&': out += "&amp;"; break;
@@ -85,13 +108,14 @@ void AppendHtmlText(std::string& out, std::string_view text) {
   }
 }
 
-// The pages declare no character set, so no code-page character may reach
-// them: every code from 128 up is starred (128 itself, a "Ç", would show as
+// A page that declares no character set can hold no code-page character:
+// every code from 128 up is starred (128 itself, a "Ç", would show as
 // another character). The references HtmlText writes are plain ASCII, so
 // the stars can be put in afterwards.
-void AppendDescriptionHtml(std::string& out, std::string_view text) {
+void AppendDescriptionHtml(std::string& out, std::string_view text, PageCharset charset) {
   std::size_t start = out.size();
-  AppendHtmlText(out, text);
+  AppendHtmlText(out, text, charset);
+  if (charset == PageCharset::Utf8) return;
   for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c)
     if (static_cast<unsigned char>(*c) >= 128) *c = '*';
 }

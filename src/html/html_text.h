@@ -6,6 +6,12 @@
 
 namespace zet {
 
+/// How a page holds the board's texts. As the code page they are its bytes,
+/// on a page that declares no character set, and descriptions are starred
+/// from 128 up; in UTF-8 (CHARSET=UTF-8) every text is converted, each byte
+/// as the screen shows it, and the page says so.
+enum class PageCharset { CodePage, Utf8 };
+
 /// Letters A-Z in lower case, every backslash a "/": the form of PATH2FIL.
 std::string ToUrlPath(std::string_view text);
 /// As ToUrlPath, and every ":" a "|": images and file locations.
@@ -16,15 +22,20 @@ std::string ToUrlSlashes(std::string_view text);
 /// The file:// URL of an absolute host path, every byte other than a
 /// letter, a digit, "/", "-", ".", "_" and "~" percent-encoded.
 std::string FileUrl(std::string_view hostPath);
+/// A URL as the page holds it. In UTF-8 every byte from 128 up is
+/// percent-encoded: the link must still name the host's bytes, which a
+/// browser would otherwise read as UTF-8.
+std::string PageUrl(std::string_view url, PageCharset charset);
 /// "&", "<" and ">" as character references; a NUL (the padding of some
 /// area names) as a blank.
-std::string HtmlText(std::string_view text);
-/// A description line: codes from 128 up become "*", then HtmlText.
-std::string DescriptionHtml(std::string_view text);
+std::string HtmlText(std::string_view text, PageCharset charset);
+/// A description line: as the code page, codes from 128 up become "*"; then
+/// HtmlText.
+std::string DescriptionHtml(std::string_view text, PageCharset charset);
 
 /// The same at the end of `out`, for a page row built in one buffer.
-void AppendUrlFile(std::string& out, std::string_view text);
-void AppendHtmlText(std::string& out, std::string_view text);
-void AppendDescriptionHtml(std::string& out, std::string_view text);
+void AppendUrlFile(std::string& out, std::string_view text, PageCharset charset);
+void AppendHtmlText(std::string& out, std::string_view text, PageCharset charset);
+void AppendDescriptionHtml(std::string& out, std::string_view text, PageCharset charset);
 
 }  // namespace zet

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "html/html_text.h"
 #include "platform/output_target.h"
 
 namespace zet {
@@ -22,6 +23,8 @@ struct SiteState {
   std::string directory;  ///< as INDEX named it; empty when nothing is to go
   std::vector<std::string> old;  ///< DOS paths of its files then
   std::unordered_set<std::string> written;  ///< upper-case DOS paths this run wrote
+  /// The index page's, chosen when its head is written: its rows and foot follow it.
+  PageCharset indexCharset = PageCharset::CodePage;
   void ResetCleaning();
 };
 extern SiteState site;

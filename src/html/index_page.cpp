@@ -28,12 +28,12 @@ namespace {
 void AddIndexFile(const std::string& name) {
   if (name.empty()) return;
   LogLine("     Adding file : " + name);
-  IncludeFile(listMaker.head, name);
+  IncludeFile(listMaker.head, name, IncludedForm(site.indexCharset));
 }
 
 std::string IndexRow(const FileTally& tally) {
   return "<TR><TD align=center>" + ZeroPad3(listMaker.AreaNumber) + "</TD><TD><A HREF=" +
-         listMaker.PageName + ">" + HtmlText(PadRight(board.area.Name, 40)) + "</A></TD>" +
+         listMaker.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), site.indexCharset) + "</A></TD>" +
          "<TD align=right>" + PadLeft(CountText(tally.files), 9) + "</TD>" + "<TD align=right>" +
          PadLeft(CountText(tally.bytes), 14) + "</TD></TR>";
 }
@@ -48,6 +48,7 @@ void OpenIndexPage() {
   listMaker.head.Close();
   if (listMaker.head.Create(name, site.files) != 0) ListCreationFailed(name);
   site.open = true;
+  site.indexCharset = PageCharset::CodePage;
   KeepInIndexDir(name);
   CountBoardFiles();
   listMaker.totals = {};
@@ -60,11 +61,12 @@ void StartIndexContents() {
 
 void WriteIndexHead() {
   TextOut& page = listMaker.head;
-  WritePageStart(page, init.BoardName + " Files Index");
-  page.WriteLine(BodyLine());
+  PageCharset charset = site.indexCharset = SectionCharset();
+  WritePageStart(page, PageBoardName(charset) + " Files Index", charset);
+  page.WriteLine(BodyLine(charset));
   AddIndexFile(listMaker.settings.Header);
   page.WriteLine("<CENTER>");
-  page.WriteLine("<H1>" + init.BoardName + "</H1>");
+  page.WriteLine("<H1>" + PageBoardName(charset) + "</H1>");
   page.WriteLine("<HR>");
   if (!init.CreditsOff()) {
     page.WriteLine("<!-- " + ProductCreditText() + " -->");
@@ -84,13 +86,14 @@ void ListAreaHtml(std::string_view listPath) {
   TextOut page;
   CheckDos(page.Create(pageName, site.files));
   KeepInIndexDir(pageName);
-  WriteAreaPageHead(page);
+  PageCharset charset = SectionCharset();
+  WriteAreaPageHead(page, charset);
   FileTally tally;
   StartAreaRow();
-  WriteAreaRows(page, listPath, tally);
+  WriteAreaRows(page, listPath, tally, charset);
   FinishArea(tally);
   listMaker.head.WriteLine(IndexRow(tally));
-  WriteAreaPageFoot(page);
+  WriteAreaPageFoot(page, charset);
   page.Close();
 }
 

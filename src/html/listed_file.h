@@ -1,16 +1,14 @@
 #pragma once
-// Where a listed file lies on disk, and its cell in an area page.
+// A listed file's cell in an area page.
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "tribbs/area_directories.h"
+#include "html/html_text.h"
+#include "lists/file_location.h"
 
 namespace zet {
 
-/// The area's Path, then its ten extra directories, each + "\" + name; the
-/// last directory holding the file gives its location.
-std::optional<AreaFile> FindListedFile(const AreaFiles& files, std::string_view name);
 /// The link under PATH2FIL of a location spelt as the host spells it:
 /// `path2fil` in the form of ToUrlPath, then the location below its drive
 /// with slashes ("/files/" and "C:\FILES\UTIL\ARJ.EXE" give
@@ -18,6 +16,6 @@ std::optional<AreaFile> FindListedFile(const AreaFiles& files, std::string_view 
 std::string LinkUnderPath2Fil(std::string_view path2fil, std::string_view spelling);
 /// The file cell at the end of `out`: the name, or with FORSYSOP a link to
 /// the file on disk, looked up in `files`.
-void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files);
+void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files, PageCharset charset);
 
 }  // namespace zet

@@ -1,24 +1,40 @@
 #include "html/page_start.h"
 
+#include "config/init_settings.h"
 #include "frame/run_state.h"
-#include "html/html_text.h"
+#include "html/html_list.h"
 #include "lists/list_settings.h"
 
 namespace zet {
 
-void WritePageStart(TextOut& page, std::string_view title) {
+PageCharset SectionCharset() {
+  return listMaker.settings.Charset == kUtf8Charset ? PageCharset::Utf8 : PageCharset::CodePage;
+}
+
+void WritePageStart(TextOut& page, std::string_view title, PageCharset charset) {
   page.WriteLine("<HTML>");
   const ProductEdition& product = run.Product;
   page.WriteLine("<!-- created by " + std::string(product.name) + " V" + std::string(product.version) + " -->");
   page.WriteLine("<HEAD>");
+  // Before the title, which already holds converted text.
+  if (charset == PageCharset::Utf8)
+    page.WriteLine(" <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">");
   page.WriteLine(" <TITLE>" + std::string(title) + "</TITLE>");
   page.WriteLine("</HEAD>");
 }
 
-std::string BodyLine() {
+std::string PageBoardName(PageCharset charset) {
+  if (charset == PageCharset::CodePage) return init.BoardName;
+  return HtmlText(init.BoardName, charset);
+}
+
+std::string BodyLine(PageCharset charset) {
   const ListSettings& s = listMaker.settings;
   if (s.BckgImg.empty()) return "<BODY>";
-  return "<BODY BACKGROUND=" + ToUrlFile(s.Path2Img) + ToUrlFile(s.BckgImg) + ">";
+  std::string line = "<BODY BACKGROUND=";
+  AppendUrlFile(line, s.Path2Img, charset);
+  AppendUrlFile(line, s.BckgImg, charset);
+  return line + ">";
 }
 
 }  // namespace zet

@@ -9,6 +9,7 @@
 #include "lists/files_lst.h"
 #include "lists/list_layout.h"
 #include "lists/new_files.h"
+#include "lists/upload_feed.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -32,6 +33,7 @@ void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& wind
   ListReader reader(list, LeadingLines::Skip);
   ListEntry entry;
   auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, window); };
+  AreaFeed feed(style.newOnly);
   while (reader.NextWanted(entry, listed)) {
     if (tally.files == 0) WriteAreaHeader();
     ++tally.files;
@@ -45,6 +47,7 @@ void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& wind
       FramedLine(framed, line, style.continuationWidth);
       listMaker.body.WriteLine(framed);
     }
+    feed.Take(entry);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
+#include "platform/cp437.h"
 #include "platform/dos_path.h"
 
 namespace zet {
@@ -28,12 +29,22 @@ namespace {
 
 }  // namespace
 
-void IncludeFile(TextOut& into, std::string_view name) {
+void IncludeFile(TextOut& into, std::string_view name, IncludedText form) {
   if (name.empty()) return;
   if (!FileExists(name)) IncludedFileMissing(name);
   TextIn file;
   CheckDos(file.Open(name));
-  while (!file.AtEnd()) into.WriteLine(file.ReadLine());
+  std::string converted;
+  while (!file.AtEnd()) {
+    std::string line = file.ReadLine();
+    if (form == IncludedText::AsWritten) {
+      into.WriteLine(line);
+      continue;
+    }
+    converted.clear();
+    AppendGlyphsUtf8(converted, line);
+    into.WriteLine(converted);
+  }
 }
 
 }  // namespace zet

@@ -37,6 +37,7 @@ void ListMakerState::Reset() {
   settings = ListSettings{};
   counters = SectionCounters{};
   totals = FileTally{};
+  feed.Clear();
   ListOpened = HtmlHeaderWritten = FirstAreaDone = AreaRowShown = NoList = false;
   AreaNumber = 0;
   PageName.clear();

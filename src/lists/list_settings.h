@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lists/feed_entry.h"
 #include "lists/list_columns.h"
 #include "platform/dos_file.h"
 
@@ -21,6 +22,8 @@ struct ListSettings {
   std::string Text, Archive, Image, Music;
   std::string ImgDef, ImgTxt, ImgArc, ImgImg, ImgMus;
   std::string ForSysop = "N";
+  std::string Charset;  ///< HTMLLIST's CHARSET
+  std::string Feed, FeedUrl, FeedLink;  ///< LASTUP's feed of new files
 
   void ResetRunKeys();
   void ResetSectionKeys();
@@ -64,6 +67,7 @@ struct ListMakerState {
   /// page itself, which has no parts.
   TextOut head;
   TextOut body;  ///< "BODYLIST.TMP": area blocks and summary box
+  FeedGathering feed;  ///< LASTUP: the open list's entries for its feed
   void Reset();
 };
 extern ListMakerState listMaker;

@@ -26,4 +26,11 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+void AppendGlyphsUtf8(std::string& out, std::string_view text) {
+  for (unsigned char c : text) {
+    if (c == '\t') out += '\t';
+    else AppendGlyphUtf8(out, c);
+  }
+}
+
 }  // namespace zet

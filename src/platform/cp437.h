@@ -91,5 +91,9 @@ void AppendGlyphUtf8(std::string& out, unsigned char byte);
 
 /// The whole text in UTF-8; control bytes below 32 are kept as they are.
 std::string Cp437ToUtf8(std::string_view text);
+/// The text as the screen shows it, for readers elsewhere (a web page, a
+/// feed): every byte its glyph, 1-31 and 127 too (a description's ESC is a
+/// "←" there), but TAB, which stays the layout control it is; NUL is a blank.
+void AppendGlyphsUtf8(std::string& out, std::string_view text);
 
 }  // namespace zet

@@ -9,19 +9,41 @@ namespace zet {
 
 LocalZoneState localZone;
 
-std::tm LocalTimeOf(std::int64_t unixSeconds) {
-  // localtime_r need not look at TZ again; tzset makes a changed TZ count.
-  // It reads the zone afresh (a look at /etc/localtime) every time, so it
-  // runs only when TZ is not what it was at its last run.
+namespace {
+
+// localtime_r and mktime need not look at TZ again; tzset makes a changed
+// TZ count. It reads the zone afresh (a look at /etc/localtime) every time,
+// so it runs only when TZ is not what it was at its last run.
+void ReadZoneIfChanged() {
   const char* tz = std::getenv("TZ");
   if (!localZone.set || localZone.tzSet != (tz != nullptr) || (tz != nullptr && localZone.tz != tz)) {
     ::tzset();
     localZone = {true, tz != nullptr, tz != nullptr ? tz : ""};
   }
+}
+
+}  // namespace
+
+std::tm LocalTimeOf(std::int64_t unixSeconds) {
+  ReadZoneIfChanged();
   std::time_t seconds = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
   ::localtime_r(&seconds, &local);
   return local;
+}
+
+int LocalUtcOffsetMinutes(const CalendarDate& date, int hour, int minute, int second) {
+  ReadZoneIfChanged();
+  std::tm local{};
+  local.tm_year = date.year - 1900;
+  local.tm_mon = date.month - 1;
+  local.tm_mday = date.day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;  // the zone's rule decides
+  ::mktime(&local);
+  return static_cast<int>(local.tm_gmtoff / 60);
 }
 
 DosDateTime DosTimeOf(std::int64_t unixSeconds) {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/dos_file.h"
 
 namespace zet {
@@ -18,6 +19,12 @@ struct LocalZoneState {
 extern LocalZoneState localZone;
 
 std::tm LocalTimeOf(std::int64_t unixSeconds);
+
+/// Minutes east of UTC of the local time the clocks show as `date` at
+/// hour:minute:second, by the zone's rule for that day. A time the clocks
+/// skip or show twice (a change of summer time) takes the offset mktime
+/// chooses for it.
+int LocalUtcOffsetMinutes(const CalendarDate& date, int hour, int minute, int second);
 
 /// DOS date and time of a host time stamp: two-second steps, and the years
 /// DOS can store (1980 to 2107), earlier and later times clamped to them.

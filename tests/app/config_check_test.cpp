@@ -149,6 +149,45 @@ TEST_F(ConfigCheckTest, EachMistakeIsReportedWithItsLineAndNothingIsWritten) {
   EXPECT_EQ(Tree(), before) << "nothing written: no run log, no lock, no list";
 }
 
+// HTMLLIST empties its INDEX directory: a feed there is erased by the next
+// site, in ALL right after LASTUP wrote it.
+TEST_F(ConfigCheckTest, TheFeedAndCharsetKeysAndTheirMistakes) {
+  test::WriteBytes(dir_ / "work/MY.CFG",
+                   "[INIT]\r\n"                                      // 1
+                   "PATH=C:\\TRIBBS\\\r\n"                           // 2
+                   "[LASTUP]\r\n"                                    // 3
+                   "LISTFILE=C:\\LISTS\\NEW.TXT\r\n"                 // 4
+                   "FEED=C:\\LISTS\\NEW.XML\r\n"                     // 5
+                   "FEEDURL=https://Bbs.Example.org/New.xml\r\n"     // 6
+                   "FEEDLINK=https://Bbs.Example.org/Files/\r\n"     // 7
+                   "AREA=*\r\n"                                      // 8
+                   "[LASTUP]\r\n"                                    // 9
+                   "AREA=1\r\n"                                      // 10
+                   "FEED=C:\\WWW\\NEW.XML\r\n"                       // 11
+                   "FEEDLINK=/files/\r\n"                            // 12
+                   "FEED=C:\\NOWHERE\\NEW.XML\r\n"                   // 13
+                   "[HTMLLIST]\r\n"                                  // 14
+                   "INDEX=C:\\WWW\\\r\n"                             // 15
+                   "CHARSET=Latin1\r\n"                              // 16
+                   "CHARSET=utf-8\r\n"                               // 17
+                   "AREA=*\r\n");                                    // 18
+  test::WriteBytes(dir_ / "c/WWW/NEW.XML", "the feed of an earlier run");
+  test::RunResult r = Check({"--check", "MY.CFG"});
+  EXPECT_EQ(r.code, 1);
+  const std::string after = " after an AREA line: the files of the AREA lines before it ";
+  EXPECT_EQ(test::SplitLines(r.output, "\n"),
+            (std::vector<std::string>{
+                "MY.CFG: line 11: FEED" + after + "are not in the feed",
+                "MY.CFG: line 11: FEED C:\\WWW\\NEW.XML lies in the INDEX directory C:\\WWW\\ of line 15, which "
+                "HTMLLIST empties: give the feed a directory of its own",
+                "MY.CFG: line 12: FEEDLINK" + after + "have no link in the feed",
+                "MY.CFG: line 13: FEED: C:\\NOWHERE\\ -> " + Host("NOWHERE") + " (no such directory)",
+                "MY.CFG: line 13: FEED" + after + "are not in the feed",
+                "MY.CFG: line 16: CHARSET = LATIN1 is not UTF-8, the one character set the pages can be written in",
+                "MY.CFG: 6 to fix",
+            }));
+}
+
 TEST_F(ConfigCheckTest, AMissingConfigurationOrBoardIsReported) {
   test::RunResult missing = Check({"--check", "NONE.CFG"});
   EXPECT_EQ(missing.code, 1);

@@ -29,6 +29,9 @@ TEST(ConfigValueCheck, ValuesTheCommandsReadAsSomethingElse) {
       {{"[FILELST]", "AREA", "3-", false}, true},
       {{"[FILELST]", "AREA", "ONE", false}, true},
       {{"[FILELST]", "AREA", "*-5", false}, true},
+      {{"[HTMLLIST]", "CHARSET", "UTF-8", false}, false},
+      {{"[HTMLLIST]", "CHARSET", "", false}, false},  // as without the key
+      {{"[HTMLLIST]", "CHARSET", "LATIN1", false}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(!ValueMistake(c.line).empty(), c.mistake) << c.line.key << " = " << c.line.value;

@@ -35,6 +35,8 @@ TEST_F(ConfigReaderTest, KeysAndValuesAsTheReaderDeliversThem) {
       {"bbs=  My Board ", "BBS", "  My Board ", "  My Board "},
       {"ExecFCmd=unzip -t %FILE%", "EXECFCMD", "unzip -t %FILE%", "unzip -t %FILE%"},  // keeps its case and blanks
       {"MaxDesc = 4 5", "MAXDESC", "45", " 4 5"},
+      {"FeedLink = https://Bbs.Example/My Files/", "FEEDLINK", "https://Bbs.Example/MyFiles/",
+       " https://Bbs.Example/My Files/"},  // a URL keeps its case, not its blanks
       {"PATH=C:\\TRIBBS\\ ; main", "PATH", "C:\\TRIBBS\\;MAIN", "C:\\TRIBBS\\ ; main"},
       {"A=B=C", "A", "B=C", "B=C"},
       {"no equals here", "", "NOEQUALSHERE", "no equals here"},

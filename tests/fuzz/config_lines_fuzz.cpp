@@ -2,6 +2,7 @@
 // as key and value, and each command's way through its sections.
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "config/config_reader.h"
 #include "frame/console.h"
@@ -19,15 +20,19 @@ bool HasLowerCase(std::string_view text) {
 }
 bool HasBlankOrNul(std::string_view text) { return text.find_first_of(std::string_view(" \0", 2)) != text.npos; }
 
+bool Names(std::span<const std::string_view> keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 // Keys are compared upper-cased without blanks; a value the rule normalises
-// is upper case without blanks or NULs.
+// has no blanks or NULs, and is upper case unless the rule keeps its case.
 void CheckLine() {
   const std::string& key = config.ConfigKey;
   if (HasLowerCase(key) || key.find(' ') != std::string::npos) std::abort();
   const ValueRule& rule = config.Values;
-  bool asWritten = std::find(rule.asWritten.begin(), rule.asWritten.end(), key) != rule.asWritten.end();
-  if (rule.normaliseOthers && !asWritten && (HasLowerCase(config.ConfigValue) || HasBlankOrNul(config.ConfigValue)))
-    std::abort();
+  if (!rule.normaliseOthers || Names(rule.asWritten, key)) return;
+  const std::string& value = config.ConfigValue;
+  if (HasBlankOrNul(value) || (!Names(rule.caseKept, key) && HasLowerCase(value))) std::abort();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class AreaRowsTest : public test::InTempDir {
   std::vector<std::string> Rows(FileTally& tally) {
     TextOut page;
     EXPECT_EQ(page.Create("PAGE.HTM"), 0);
-    WriteAreaRows(page, "FILES\\UTIL\\FILES.LST", tally);
+    WriteAreaRows(page, "FILES\\UTIL\\FILES.LST", tally, PageCharset::CodePage);
     page.Close();
     return test::ReadCrLfLines(dir_ / "PAGE.HTM");
   }

@@ -65,6 +65,9 @@ struct SiteOptions {
   std::string path2fil;  ///< as the pages write it: "/files/"
   std::string driveC;    ///< host directory of C:, for file:// links without PATH2FIL
   int maxDesc = 0;
+  /// CHARSET=UTF-8: the texts in UTF-8, descriptions unstarred. Without it
+  /// the test's names are plain ASCII, the same in the code page.
+  bool utf8 = false;
 };
 
 /// Stands for the "List created at" line, which the run's clock decides.
@@ -81,10 +84,18 @@ inline std::string Escaped(std::string_view text) {
   return out;
 }
 
+/// Padded with blanks to n + 1 characters, as PadRight pads the code page's
+/// bytes, one a character.
+inline std::string PadChars(std::string_view utf8, int n) {
+  int chars = static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  return std::string(utf8) + std::string(chars < n + 1 ? n + 1 - chars : 0, ' ');
+}
+
 /// A description line of the page: padded to 45 characters as the board's
-/// list holds it, every non-ASCII character (128 and up in CP437) starred,
-/// markup escaped.
-inline std::string PageDescription(std::string_view utf8) {
+/// list holds it, markup escaped, and without CHARSET every non-ASCII
+/// character (128 and up in CP437) starred.
+inline std::string PageDescription(std::string_view utf8, const SiteOptions& o) {
+  if (o.utf8) return Escaped(PadChars(utf8, 44));
   std::string plain;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     auto c = static_cast<unsigned char>(utf8[i]);
@@ -94,7 +105,17 @@ inline std::string PageDescription(std::string_view utf8) {
   return Escaped(PadRight(plain, 44));
 }
 
-inline std::string AreaName(const SiteArea& a) { return Escaped(PadRight(a.name, 40)); }
+inline std::string AreaName(const SiteArea& a) { return Escaped(PadChars(a.name, 40)); }
+inline std::string BoardName(const SiteOptions& o) { return o.utf8 ? Escaped(o.board) : o.board; }
+inline const std::string kUtf8Meta = " <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">";
+
+/// "<HTML>" to "</HEAD>".
+inline std::vector<std::string> PageStart(const std::string& title, const SiteOptions& o) {
+  std::vector<std::string> lines = {"<HTML>", "<!-- created by ZetFL V10.25 -->", "<HEAD>"};
+  if (o.utf8) lines.push_back(kUtf8Meta);
+  lines.insert(lines.end(), {" <TITLE>" + title + "</TITLE>", "</HEAD>"});
+  return lines;
+}
 inline std::string PageName(int n) { return "farea" + ZeroPad3(n) + ".htm"; }
 
 inline std::string BodyLine(const SiteOptions& o) {
@@ -133,8 +154,8 @@ inline void AddedFile(std::vector<std::string>& page, const std::string& what,
 
 inline std::vector<std::string> ExpectedAreaPage(const SiteArea& a, const SiteOptions& o) {
   std::string name = AreaName(a);
-  std::vector<std::string> page = {"<HTML>", "<!-- created by ZetFL V10.25 -->", "<HEAD>",
-                                   " <TITLE>" + o.board + " : " + name + "</TITLE>", "</HEAD>", BodyLine(o)};
+  std::vector<std::string> page = PageStart(BoardName(o) + " : " + name, o);
+  page.push_back(BodyLine(o));
   AddedFile(page, "Header", o.header);
   Append(page, {"<H1>" + name + "</H1>", "<HR>", "<TABLE BORDER=1 WIDTH=100% CELLSPACING=0 CELLPADDING=0>",
                 "<TR>", " <TD></TD>", " <TD>Type</TD>", " <TD>File</TD>", " <TD>Size</TD>", " <TD>Date</TD>",
@@ -144,10 +165,10 @@ inline std::vector<std::string> ExpectedAreaPage(const SiteArea& a, const SiteOp
     Append(page, {"<TR>", " <TD align=center>" + std::to_string(++row) + "</TD>",
                   " <TD align=center><IMG SRC=\"" + o.path2img + e.icon + "\"></TD>", FileCell(a, e, o),
                   " <TD align=right>" + GroupThousands(e.size) + "</TD>",
-                  " <TD aling=center>" + PageDate(e.date) + "</TD>", " <TD><PRE>", PageDescription(e.text)});
+                  " <TD aling=center>" + PageDate(e.date) + "</TD>", " <TD><PRE>", PageDescription(e.text, o)});
     for (std::size_t k = 1; k <= e.more.size(); ++k)
       if (o.maxDesc == 0 || static_cast<int>(k) + 1 < o.maxDesc)
-        page.push_back("<BR>" + PageDescription(e.more[k - 1]));
+        page.push_back("<BR>" + PageDescription(e.more[k - 1], o));
     Append(page, {" </PRE></TD>", "</TR>"});
   }
   page.push_back("</TABLE>");
@@ -159,10 +180,10 @@ inline std::vector<std::string> ExpectedAreaPage(const SiteArea& a, const SiteOp
 /// The index page for the areas walked (private ones are skipped).
 inline std::vector<std::string> ExpectedIndex(const std::vector<SiteArea>& areas, const std::vector<int>& walked,
                                               const SiteOptions& o) {
-  std::vector<std::string> page = {"<HTML>", "<!-- created by ZetFL V10.25 -->", "<HEAD>",
-                                   " <TITLE>" + o.board + " Files Index</TITLE>", "</HEAD>", BodyLine(o)};
+  std::vector<std::string> page = PageStart(BoardName(o) + " Files Index", o);
+  page.push_back(BodyLine(o));
   Append(page, o.header);
-  Append(page, {"<CENTER>", "<H1>" + o.board + "</H1>", "<HR>"});
+  Append(page, {"<CENTER>", "<H1>" + BoardName(o) + "</H1>", "<HR>"});
   if (o.credits)
     Append(page, {"<!-- Zet TriBBS Files List Maker V10.25 -->", "<!-- Written by the Zet Software team -->"});
   Append(page, {kCreatedAt, "<HR>", "<TABLE BORDER CELLSPACING=0 WIDTH=100%>", "<TR align=center>",

@@ -25,13 +25,32 @@ TEST(ReferenceForms, HostSpeltLocationsKeepTheirCase) {
   EXPECT_EQ(FileUrl("/x/\x8E<&>.ZIP"), "file:///x/%8E%3C%26%3E.ZIP");
 }
 
+constexpr PageCharset kCodePage = PageCharset::CodePage;
+constexpr PageCharset kUtf8 = PageCharset::Utf8;
+
 TEST(PageText, MarkupCharactersBecomeReferences) {
-  EXPECT_EQ(HtmlText("Tom & Jerry <b>"), "Tom &amp; Jerry &lt;b&gt;");
-  EXPECT_EQ(HtmlText(std::string("AREA\0\0", 6)), "AREA  ");
-  EXPECT_EQ(DescriptionHtml("a<b> & c"), "a&lt;b&gt; &amp; c");
+  for (PageCharset charset : {kCodePage, kUtf8}) {
+    EXPECT_EQ(HtmlText("Tom & Jerry <b>", charset), "Tom &amp; Jerry &lt;b&gt;");
+    EXPECT_EQ(HtmlText(std::string("AREA\0\0", 6), charset), "AREA  ");
+    EXPECT_EQ(DescriptionHtml("a<b> & c", charset), "a&lt;b&gt; &amp; c");
+  }
   // Every code-page character is starred, 128 ("Ç") too.
-  EXPECT_EQ(DescriptionHtml("╔═ Box ═╗"_cp), "** Box **");
-  EXPECT_EQ(DescriptionHtml("\x80\x81\xFF\x7F"), "***\x7F");
+  EXPECT_EQ(DescriptionHtml("╔═ Box ═╗"_cp, kCodePage), "** Box **");
+  EXPECT_EQ(DescriptionHtml("\x80\x81\xFF\x7F", kCodePage), "***\x7F");
+  EXPECT_EQ(HtmlText("Caf\x82", kCodePage), "Caf\x82") << "names go as the code page's bytes";
+}
+
+TEST(PageText, InUtf8EveryTextKeepsItsCharacters) {
+  EXPECT_EQ(DescriptionHtml("╔═ Café <&> ═╗"_cp, kUtf8), "╔═ Café &lt;&amp;&gt; ═╗");
+  EXPECT_EQ(HtmlText("Caf\x82 \x01\t\x1B[1m\x7F", kUtf8), "Café ☺\t←[1m⌂") << "controls as glyphs, TAB kept";
+}
+
+TEST(PageText, InUtf8LinksKeepTheHostsBytes) {
+  EXPECT_EQ(PageUrl("/files/CAF\x82.ZIP", kCodePage), "/files/CAF\x82.ZIP");
+  EXPECT_EQ(PageUrl("/files/CAF\x82.ZIP", kUtf8), "/files/CAF%82.ZIP");
+  std::string icon;
+  AppendUrlFile(icon, "C:\\IMG\\\x8E.GIF", kUtf8);
+  EXPECT_EQ(icon, "c|/img/%8E.gif");
 }
 
 struct IconCase {

@@ -79,6 +79,17 @@ class BrowserTest : public ::testing::Test {
     return ReadBytes(out);
   }
   std::string Dom(const fs::path& page) { return Chromium("--dump-dom", page); }
+  /// The page's title, a line end and its body's text as Chromium draws it.
+  std::string Rendered(const fs::path& page) {
+    fs::path profile = dir_ / ("profile-" + std::to_string(++runs_));
+    fs::path out = dir_ / ("rendered-" + std::to_string(runs_) + ".txt");
+    std::string script = (fs::path(ZET_SOURCE_DIR) / "tests/html/rendered_text.py").string();
+    std::string command = "timeout 90 python3 " + ShellQuote(script) + " " + ShellQuote(profile.string()) + " " +
+                          ShellQuote(page.string()) + (RunningAsRoot() ? " --no-sandbox" : "") + " >" +
+                          ShellQuote(out.string());
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadBytes(out);
+  }
 
   TempDir dir_;
   int runs_ = 0;
@@ -134,6 +145,38 @@ TEST_F(BrowserTest, TheDemoSiteInChromium) {
   Chromium("--screenshot=" + ShellQuote(shot.string()), site / areaLink);
   ASSERT_TRUE(fs::exists(shot));
   EXPECT_GT(fs::file_size(shot), 10000u) << "a page with a table, not a blank one";
+}
+
+// A description with box drawing, accents and markup characters, and an
+// area and a board named with accents: with CHARSET=UTF-8 the browser shows
+// each as the board does; without it the description shows stars and the
+// names as some other characters.
+TEST_F(BrowserTest, TextsShowAsTheBoardSeesThemWithCharsetUtf8) {
+  if (!HaveChromium()) GTEST_SKIP() << "chromium is not installed";
+  fixture::BuildBoard("bbs C:\\TRIBBS\\\narea Café Crème ╔═╗\n path C:\\FILES\\CAFE\\\n"
+                      " list C:\\FILES\\CAFE\\FILES.LST\n file BOX.ZIP 1000 12-05-97 Box ╔═╗ é ö ß ± <&>\n"
+                      " | Ça va? Ω µ ∞ ▒\n",
+                      {{'C', dir_ / "c"}});
+  fs::create_directories(dir_ / "c/WWW");
+  fs::create_directories(dir_ / "c/PLAIN");
+  WriteBytes(dir_ / "ZETFL.CFG", "[INIT]\r\nBBS=Caf\x82 BBS\r\nPATH=C:\\TRIBBS\\\r\n"
+                                 "[HTMLLIST]\r\nINDEX=C:\\WWW\\\r\nCHARSET=UTF-8\r\nAREA=*\r\n"
+                                 "[HTMLLIST]\r\nINDEX=C:\\PLAIN\\\r\nAREA=*\r\n");
+  RunResult r = RunBuilt("zetfl", {"HTMLLIST"}, dir_.path(), {{"ZETFL_DRIVE_C", (dir_ / "c").string()}});
+  ASSERT_EQ(r.code, 0) << r.output;
+
+  std::string page = Rendered(dir_ / "c/WWW/farea001.htm");
+  EXPECT_TRUE(page.starts_with("Café BBS : Café Crème ╔═╗\nCafé Crème ╔═╗\n")) << page;
+  EXPECT_NE(page.find("Box ╔═╗ é ö ß ± <&>"), std::string::npos) << page;
+  EXPECT_NE(page.find("Ça va? Ω µ ∞ ▒"), std::string::npos) << page;
+  std::string index = Rendered(dir_ / "c/WWW/INDEX.HTM");
+  EXPECT_TRUE(index.starts_with("Café BBS Files Index\nCafé BBS\n")) << index;
+  EXPECT_NE(index.find("Café Crème ╔═╗"), std::string::npos) << index;
+
+  std::string plain = Rendered(dir_ / "c/PLAIN/farea001.htm");
+  EXPECT_NE(plain.find("Box *** * * * * <&>"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("*a va? * * * *"), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("Café"), std::string::npos) << "a name in the code page is no é to a browser: " << plain;
 }
 
 }  // namespace
