@@ -45,22 +45,32 @@ AreaCounts CountList(const ScreenArea& area, const std::string& listPath) {
   return counts;
 }
 
+// The records from n on that one read takes, as far as the board goes; the
+// areas already read keep what the run read of them.
+void LoadAreasFrom(std::int32_t n) {
+  std::vector<ScreenArea>& areas = screens.areas.byNumber;
+  std::int32_t last = std::max(n, std::min(board.AreaCount, n + AreasReadAtOnce() - 1));
+  if (static_cast<std::size_t>(last) > areas.size()) {
+    // Room for the whole board at once: no copies while it is walked.
+    areas.reserve(std::max<std::size_t>(static_cast<std::size_t>(last), static_cast<std::size_t>(board.AreaCount)));
+    areas.resize(static_cast<std::size_t>(last));
+  }
+  LoadCurrentAreas(n, last, [&areas](int loaded) {
+    ScreenArea& area = areas[static_cast<std::size_t>(loaded) - 1];
+    if (area.loaded) return;
+    area = FromCurrentArea(loaded);
+    if (area.hasList) screens.areas.uncountedLists[loaded] = board.area.ListPath;
+  });
+}
+
 }  // namespace
 
 ScreenArea* WalkedArea(std::int32_t n) {
   if (n < 1) return nullptr;
   std::vector<ScreenArea>& areas = screens.areas.byNumber;
-  if (static_cast<std::size_t>(n) > areas.size()) {
-    // Room for the whole board at once: no copies while it is walked.
-    areas.reserve(std::max<std::size_t>(static_cast<std::size_t>(n), static_cast<std::size_t>(board.AreaCount)));
-    areas.resize(static_cast<std::size_t>(n));
-  }
+  if (static_cast<std::size_t>(n) > areas.size() || !areas[static_cast<std::size_t>(n) - 1].loaded) LoadAreasFrom(n);
   ScreenArea& area = areas[static_cast<std::size_t>(n) - 1];
-  if (area.loaded) return &area;
-  if (!LoadCurrentArea(n)) return nullptr;
-  area = FromCurrentArea(n);
-  if (area.hasList) screens.areas.uncountedLists[n] = board.area.ListPath;
-  return &area;
+  return area.loaded ? &area : nullptr;
 }
 
 const AreaCounts& ListCounts(ScreenArea& area) {
