@@ -52,8 +52,8 @@ void WriteAreaLine(TextOut& screenFile, ScreenArea& area) {
   screens.totals.Files += counts.Files;
   screens.totals.Bytes += counts.Bytes;
   bool marked = screens.form->markers;
-  screenFile.WriteLine(AreaLine(screens.settings, {area.number, std::string(area.Name()), counts,
-                                                   marked && area.isPrivate, marked && area.offLine}));
+  screenFile.WriteLine(AreaLine(screens.settings, {area.number, area.Name(), counts, marked && area.isPrivate,
+                                                   marked && area.offLine}));
 }
 
 void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& visit) {
