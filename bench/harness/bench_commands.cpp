@@ -90,7 +90,6 @@ BenchCommand ListMakerRow(const char* label, const char* word, const char* list)
           .outputs = Keep(list)};
 }
 
-
 /// HTMLLIST's row: the site in `site`; with the sysop's links the areas
 /// with files, their directories read for the links.
 BenchCommand SiteRow(const char* label, const std::string& config, const std::string& site, bool links) {
