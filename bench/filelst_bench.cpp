@@ -20,6 +20,7 @@
 
 #include "boardfixture/board_fixture.h"
 #include "harness/byte_moves.h"
+#include "harness/carry_out.h"
 #include "harness/median.h"
 #include "harness/process_run.h"
 

@@ -37,7 +37,7 @@ void WriteConfigs(const BenchBoard& board) {
       << board.areasWithFiles << "\r\n";
   std::ofstream(board.dir / "EXECCMD.CFG", std::ios::binary)
       << kInit << "[EXECCMD]\r\nEXECFCMD=*,REM %FILE%\r\nAREA=1-" << board.areasWithFiles << "\r\n";
-  for (const char* icon : {"DEFAULT.GIF", "TEXT.GIF", "ARCHIVE.GIF", "IMAGE.GIF", "MUSIC.GIF"})
+  for (const char* icon : kIconFiles)
     std::ofstream(board.dir / icon, std::ios::binary) << "GIF89a";
 }
 
@@ -87,6 +87,15 @@ BenchBoard MakeOlderBenchBoard(const fs::path& dir, int areas) {
   std::ofstream(board.dir / "ZETFL.CFG", std::ios::binary)
       << "[INIT]\r\nBBS=Benchmark Board\r\nPATH=C:\\TRIBBS\\\r\n"
       << "[MKLIST]\r\nLISTFILE=ALLFILES.TXT\r\nADDFILE=\r\nAREA=*\r\n";
+  return board;
+}
+
+BenchBoard MakeExecBenchBoard(const fs::path& dir, int files) {
+  BenchBoard board = NewBoard(dir, 1);
+  Summarise(board, fixture::BuildBoard("bbs C:\\TRIBBS\\\ngenerate 1 areas " + std::to_string(files) + " entries\n",
+                                       {{'C', board.Drive()}}));
+  std::ofstream(board.dir / "EXECCMD.CFG", std::ios::binary)
+      << "[INIT]\r\nPATH=C:\\TRIBBS\\\r\n[EXECCMD]\r\nEXECFCMD=*,true %FILE%\r\nAREA=1\r\n";
   return board;
 }
 

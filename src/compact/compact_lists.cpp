@@ -15,6 +15,7 @@
 #include "lists/area_walk.h"
 #include "lists/include_file.h"
 #include "lists/list_layout.h"
+#include "lists/list_merge.h"
 #include "lists/list_settings.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -47,10 +48,7 @@ void RedrawCommandScreen() {
 void MergeBody() {
   StatusMessage("■ Merging Master File"_cp);
   LogLine(" + Merging and Clearing Master File");
-  TextIn body;
-  CheckDos(body.Open(kCompactBody));
-  ForEachLine(body, [](std::string_view line) { List().WriteLine(line); });
-  body.Close();
+  AppendPartLines(kCompactBody, List());
   List().Close();
 }
 

@@ -1,7 +1,8 @@
 #include "lists/list_merge.h"
 
-#include <vector>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/init_settings.h"
 #include "frame/display.h"
@@ -16,6 +17,7 @@
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
+#include "platform/line_ends.h"
 
 namespace zet {
 
@@ -26,9 +28,11 @@ int PercentCopied(std::int64_t position, std::int64_t size) {
   return static_cast<int>((position * 100 + size / 2) / size);
 }
 
-/// Blocks moved by one read and one write: the copy goes block by block as
-/// far as anyone can see, in an eighth of the calls.
-constexpr std::size_t kBlocksPerTransfer = 8;
+/// Whole blocks, enough for the part at once when it is small.
+std::size_t TransferRoom(std::int64_t partSize) {
+  std::size_t blocks = static_cast<std::size_t>(partSize) / kMergeBlock + 1;
+  return std::min(blocks, kBlocksPerTransfer) * kMergeBlock;
+}
 
 // A short read is the end of the part; a short write is a full disk, which
 // must not pass for a finished list. The progress line shows before each
@@ -37,12 +41,13 @@ void CopyPart(std::string_view part, BinaryOut& list, std::string_view label) {
   BinaryIn in;
   CheckDos(in.Open(part));
   std::int64_t size = in.Size();
-  std::vector<char> blocks(kMergeBlock * kBlocksPerTransfer);
+  std::vector<char> blocks(TransferRoom(size));
+  const std::size_t blocksPerRead = blocks.size() / kMergeBlock;
   int spinner = 1;
   for (;;) {
     std::int64_t start = in.Position();
     std::size_t got = in.Read(blocks.data(), blocks.size());
-    for (std::size_t k = 0; k < kBlocksPerTransfer && k * kMergeBlock <= got; ++k) {
+    for (std::size_t k = 0; k < blocksPerRead && k * kMergeBlock <= got; ++k) {
       std::int64_t position = start + static_cast<std::int64_t>(k * kMergeBlock);
       spinner = ProgressSpinner(spinner, label, ZeroPad3(PercentCopied(position, size)));
       if ((k + 1) * kMergeBlock > got) break;
@@ -51,6 +56,17 @@ void CopyPart(std::string_view part, BinaryOut& list, std::string_view label) {
     if (got < blocks.size()) break;
   }
   in.Close();
+}
+
+// Read line by line and written again, every line of the block comes out as
+// it is: each ends in CR LF and none is longer than a kept line.
+bool ReadsAsWritten(std::string_view block) {
+  const char* end = block.data() + block.size();
+  std::size_t rest = SplitLines(block.data(), block.size(), kMaxText, [end](const char* line, std::size_t length) {
+    const char* stop = line + length;
+    return *stop == '\r' && stop + 1 < end && stop[1] == '\n';
+  });
+  return rest == block.size();
 }
 
 }  // namespace
@@ -79,6 +95,17 @@ void MergeList(std::string_view bodyPart, std::string_view headPart, std::string
   list.Close();
   CheckDos(EraseFile(bodyPart));
   CheckDos(EraseFile(headPart));
+}
+
+void AppendPartLines(std::string_view part, TextOut& list) {
+  TextIn in;
+  CheckDos(in.Open(part));
+  std::string_view block;
+  while (in.NextLineBlock(block)) {
+    if (ReadsAsWritten(block)) list.Write(block);
+    else EachLine(block, [&list](std::string_view line) { list.WriteLine(line.substr(0, kMaxText)); });
+  }
+  in.Close();
 }
 
 }  // namespace zet

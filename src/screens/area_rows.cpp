@@ -3,7 +3,6 @@
 #include "frame/console.h"
 #include "frame/display.h"
 #include "platform/cp437.h"
-#include "tribbs/board_data.h"
 
 namespace zet {
 
@@ -23,9 +22,9 @@ void PrepareAreaRows() {
   GotoXY(1, rows.MainRow);
 }
 
-void DrawAreaRow(int area, const AreaCounts& counts) {
+void DrawAreaRow(const ScreenArea& area, const AreaCounts& counts) {
   SelectMainWindow();
-  WriteAreaRow(area, board.area.Name, counts.Files, counts.Bytes);
+  WriteAreaRow(area.number, area.Name(), counts.Files, counts.Bytes);
 }
 
 void NextAreaRow() {

@@ -7,8 +7,8 @@ namespace zet {
 
 /// Empty grid rows over the whole window, cursor to its top.
 void PrepareAreaRows();
-/// The current area's row at MainRow.
-void DrawAreaRow(int area, const AreaCounts& counts);
+/// The area's row at MainRow.
+void DrawAreaRow(const ScreenArea& area, const AreaCounts& counts);
 /// The next area goes one row down (the window scrolls at its bottom).
 void NextAreaRow();
 

@@ -2,12 +2,12 @@
 
 namespace zet {
 
-bool ScreenRuleLists(const CurrentArea& area, std::int16_t level, std::string_view privateFlag) {
-  return level >= area.Level && (!area.IsPrivate() || privateFlag == "Y");
+bool ScreenRuleLists(const ScreenArea& area, std::int16_t level, std::string_view privateFlag) {
+  return level >= area.level && (!area.isPrivate || privateFlag == "Y");
 }
 
-bool LogonRuleLists(const CurrentArea& area, std::int16_t level, bool mayEnterPrivate) {
-  return area.IsPrivate() ? mayEnterPrivate : level >= area.Level;
+bool LogonRuleLists(const ScreenArea& area, std::int16_t level, bool mayEnterPrivate) {
+  return area.isPrivate ? mayEnterPrivate : level >= area.level;
 }
 
 }  // namespace zet

@@ -6,12 +6,11 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
-#include "lists/files_lst.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "platform/terminal.h"
 #include "screens/area_rows.h"
 #include "screens/area_rules.h"
+#include "screens/screen_areas.h"
 #include "screens/screen_layout.h"
 #include "screens/screen_level.h"
 #include "screens/screen_state.h"
@@ -20,8 +19,6 @@
 namespace zet {
 
 namespace {
-
-bool HasList(const CurrentArea& area) { return area.ListPath.find(':') != std::string::npos; }
 
 void WriteLines(TextOut& file, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) file.WriteLine(line);
@@ -32,26 +29,11 @@ void Progress(std::string_view step) {
   LogLine(" + " + std::string(step));
 }
 
-AreaCounts CountList(int area) {
-  AreaCounts counts;
-  const std::string& listPath = board.area.ListPath;
-  TextIn list;
-  // One open: a list that cannot be opened is an area without entries.
-  if (!HasList(board.area) || list.Open(listPath) != 0) return counts;
-  ListReader reader(list, LeadingLines::Skip);
-  while (reader.TallyNext(counts.Files, counts.Bytes)) {
-    // Shown when a frame would show it; WriteAreaLine draws the final row.
-    if (TerminalFrameDue()) DrawAreaRow(area, counts);
-  }
-  list.Close();
-  return counts;
-}
-
 }  // namespace
 
-void VisitScreenArea(TextOut& screenFile, int area, std::int16_t level) {
-  ShowAnalyzingArea(area);
-  if (ScreenRuleLists(board.area, level, screens.settings.PrivateFlag)) WriteAreaLine(screenFile, area);
+void VisitScreenArea(TextOut& screenFile, ScreenArea& area, std::int16_t level) {
+  ShowAnalyzingArea(area.number);
+  if (ScreenRuleLists(area, level, screens.settings.PrivateFlag)) WriteAreaLine(screenFile, area);
 }
 
 void ShowAnalyzingArea(int area) {
@@ -61,18 +43,17 @@ void ShowAnalyzingArea(int area) {
   else if (TraceOn()) LogLine("  + " + text);
 }
 
-void WriteAreaLine(TextOut& screenFile, int area) {
-  AreaCounts counts = CountList(area);
-  if (HasList(board.area)) {
+void WriteAreaLine(TextOut& screenFile, ScreenArea& area) {
+  const AreaCounts& counts = ListCounts(area);
+  if (area.hasList) {
     DrawAreaRow(area, counts);
     NextAreaRow();
   }
   screens.totals.Files += counts.Files;
   screens.totals.Bytes += counts.Bytes;
-  const CurrentArea& a = board.area;
   bool marked = screens.form->markers;
-  screenFile.WriteLine(
-      AreaLine(screens.settings, {area, a.Name, counts, marked && a.IsPrivate(), marked && a.IsOffLine()}));
+  screenFile.WriteLine(AreaLine(screens.settings, {area.number, area.Name(), counts, marked && area.isPrivate,
+                                                   marked && area.offLine}));
 }
 
 void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& visit) {
@@ -84,13 +65,14 @@ void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& vi
   Progress("Building the screen");
   std::int16_t level = ScreenLevel(levelText);
   PrepareAreaRows();
-  for (int area = 1; area <= board.AreaCount; ++area) {
-    if (!LoadCurrentArea(area)) continue;
-    if (!HasList(board.area)) {
-      DrawAreaRow(area, {});
+  for (std::int32_t n = 1; n <= board.AreaCount; ++n) {
+    ScreenArea* area = WalkedArea(n);
+    if (area == nullptr) continue;
+    if (!area->hasList) {
+      DrawAreaRow(*area, {});
       NextAreaRow();
     }
-    visit(screenFile, area, level);
+    visit(screenFile, *area, level);
   }
   WriteLines(screenFile, TotalsLines(screens.settings, screens.totals));
   Progress("Clearing");

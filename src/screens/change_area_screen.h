@@ -6,18 +6,19 @@
 #include <string_view>
 
 #include "platform/dos_file.h"
+#include "screens/screen_state.h"
 
 namespace zet {
 
-/// What a screen does with each loaded area: whether and how it is listed.
-using ScreenAreaVisit = std::function<void(TextOut& screenFile, int area, std::int16_t level)>;
+/// What a screen does with each area walked: whether and how it is listed.
+using ScreenAreaVisit = std::function<void(TextOut& screenFile, ScreenArea& area, std::int16_t level)>;
 
 /// Writes the screen for `levelText` ("10", "ALL"), each area handed to `visit`.
 void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& visit);
 /// SCREEN's rule: the area is listed by its level and the PRIVATE setting.
-void VisitScreenArea(TextOut& screenFile, int area, std::int16_t level);
-/// Counts the current area's FILES.LST and writes its line; adds to the totals.
-void WriteAreaLine(TextOut& screenFile, int area);
+void VisitScreenArea(TextOut& screenFile, ScreenArea& area, std::int16_t level);
+/// The area's line with its list's counts; adds them to the totals.
+void WriteAreaLine(TextOut& screenFile, ScreenArea& area);
 /// "■ Analyzing Area : " + n, and its trace line.
 void ShowAnalyzingArea(int area);
 

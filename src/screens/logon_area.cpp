@@ -18,19 +18,18 @@ void Trace(const std::string& line) {
 
 }  // namespace
 
-void VisitLogonArea(TextOut& screenFile, int area, std::int16_t level, const DropFileCaller& caller) {
-  Trace("User =" + std::to_string(caller.UserNumber) + " file area =" + std::to_string(area));
+void VisitLogonArea(TextOut& screenFile, ScreenArea& area, std::int16_t level, const DropFileCaller& caller) {
+  Trace("User =" + std::to_string(caller.UserNumber) + " file area =" + std::to_string(area.number));
   // The access byte decides private areas alone: read for them alone, so
   // that a node holding the access file locked holds up no public area.
-  const bool isPrivate = board.area.IsPrivate();
-  if (isPrivate) ReadAreaAccess(caller.UserNumber, area);
-  ShowAnalyzingArea(area);
-  const bool mayEnter = isPrivate && (board.AccessByte & 1) != 0;
-  if (isPrivate) {
+  if (area.isPrivate) ReadAreaAccess(caller.UserNumber, area.number);
+  ShowAnalyzingArea(area.number);
+  const bool mayEnter = area.isPrivate && (board.AccessByte & 1) != 0;
+  if (area.isPrivate) {
     Trace("    Conf     : Private");
     if (mayEnter) Trace("    Access   : Ok");
   }
-  if (LogonRuleLists(board.area, level, mayEnter)) {
+  if (LogonRuleLists(area, level, mayEnter)) {
     WriteAreaLine(screenFile, area);
     Trace("     Generating screen");
   } else {

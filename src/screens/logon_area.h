@@ -4,11 +4,12 @@
 
 #include "platform/dos_file.h"
 #include "screens/drop_file.h"
+#include "screens/screen_state.h"
 
 namespace zet {
 
-/// The current area under the LOGON rule, with its trace lines; its line is
-/// written when it is listed.
-void VisitLogonArea(TextOut& screenFile, int area, std::int16_t level, const DropFileCaller& caller);
+/// The area under the LOGON rule, with its trace lines; its line is written
+/// when it is listed.
+void VisitLogonArea(TextOut& screenFile, ScreenArea& area, std::int16_t level, const DropFileCaller& caller);
 
 }  // namespace zet

@@ -58,15 +58,20 @@ std::vector<std::string> HeadLines(const ScreenSettings& s, const ScreenHead& he
   return lines;
 }
 
+// Built piece by piece into one string: every screen writes a line per area.
 std::string AreaLine(const ScreenSettings& s, const AreaLineFacts& area) {
   // A private area shows every column in the private colour, "P" taking
   // precedence over the off-line "O".
-  auto colour = [&](const std::string& own) { return area.isPrivate ? s.PrivateColour : own; };
-  std::string marker(1, area.isPrivate ? 'P' : area.offLine ? 'O' : ' ');
-  return marker + colour(s.AreaColour) + BlankPad3(area.number) + Reset() + " " + s.Separator + " " +
-         colour(s.NameColour) + PadRight(area.name, 40) + Reset() + s.Separator + " " +
-         colour(s.FileColour) + FileCountText(area.counts.Files) + Reset() + " " + s.Separator + " " +
-         colour(s.ByteColour) + ByteCountText(area.counts.Bytes) + Reset();
+  auto colour = [&](const std::string& own) -> const std::string& { return area.isPrivate ? s.PrivateColour : own; };
+  std::string line(1, area.isPrivate ? 'P' : area.offLine ? 'O' : ' ');
+  line.append(colour(s.AreaColour)).append(BlankPad3(area.number)).append(kResetColour);
+  line.append(" ").append(s.Separator).append(" ");
+  line.append(colour(s.NameColour)).append(PadRight(area.name, 40)).append(kResetColour);
+  line.append(s.Separator).append(" ");
+  line.append(colour(s.FileColour)).append(FileCountText(area.counts.Files)).append(kResetColour);
+  line.append(" ").append(s.Separator).append(" ");
+  line.append(colour(s.ByteColour)).append(ByteCountText(area.counts.Bytes)).append(kResetColour);
+  return line;
 }
 
 std::vector<std::string> TotalsLines(const ScreenSettings& s, const AreaCounts& totals) {

@@ -23,7 +23,7 @@ struct ScreenHead {
 /// One listed area as its line shows it.
 struct AreaLineFacts {
   int number = 0;
-  std::string name;  ///< the record's 41 characters, or the older one's cut at a double blank
+  std::string_view name;  ///< the record's 41 characters, or the older one's cut at a double blank
   AreaCounts counts;
   bool isPrivate = false, offLine = false;
 };

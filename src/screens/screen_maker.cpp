@@ -11,6 +11,7 @@
 #include "screens/change_area_screen.h"
 #include "screens/drop_file.h"
 #include "screens/logon_area.h"
+#include "screens/screen_areas.h"
 #include "screens/screen_state.h"
 
 namespace zet {
@@ -24,7 +25,7 @@ void BuildCallerScreen() {
     LogLine("  ! Seclevel " + ShowControls(caller.LevelText) + " leads out of the display directory : no screen written");
     return;
   }
-  BuildChangeAreaScreen(caller.LevelText, [&caller](TextOut& screenFile, int area, std::int16_t level) {
+  BuildChangeAreaScreen(caller.LevelText, [&caller](TextOut& screenFile, ScreenArea& area, std::int16_t level) {
     VisitLogonArea(screenFile, area, level, caller);
   });
 }
@@ -66,9 +67,12 @@ void RunLogonCommand(const Command& command) { RunScreenMaker(command, ScreenOfC
 void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::string& value)) {
   screens.settings = {};
   screens.totals = {};
+  ForgetScreenAreas();
   SectionHooks hooks;
   hooks.onLine = [onSecLevel] { ApplyScreenKey(config.ConfigKey, config.ConfigValue, onSecLevel); };
   ReadSections(header, hooks);
+  // What the screens read of the board is not kept for the next command.
+  ForgetScreenAreas();
   StatusMessage("■ Successfull"_cp);
   LogLine("■ Successfull"_cp);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The state of a running screen maker (SCREEN, LOGON): the section's
-// colours and switches and the totals of the screen being written.
+// colours and switches, the areas as the run has read them and the totals
+// of the screen being written.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace zet {
 
@@ -29,6 +33,33 @@ struct AreaCounts {
   std::int64_t Files = 0, Bytes = 0;
 };
 
+/// Room for an area's name: the name field of both record layouts.
+inline constexpr std::size_t kAreaNameRoom = 41;
+
+/// What the screens show of one area. The screens of a run differ only by
+/// level: each area's record is read once for the run, its list counted
+/// the first time a screen lists it.
+struct ScreenArea {
+  std::int32_t number = 0;
+  std::int16_t level = 0;
+  bool loaded = false;  ///< else its record could not be read: left out
+  bool isPrivate = false, offLine = false;
+  bool hasList = false;  ///< its list path names a drive
+  bool counted = false;
+  std::uint8_t nameSize = 0;
+  std::array<char, kAreaNameRoom> name{};
+  AreaCounts counts;  ///< once counted
+  std::string_view Name() const { return {name.data(), nameSize}; }
+};
+
+/// The areas of the run so far, by number from 1.
+struct ScreenAreas {
+  std::vector<ScreenArea> byNumber;
+  /// The list paths of the areas no screen has counted yet; a counted
+  /// area's is dropped, so that a board of many areas keeps few.
+  std::unordered_map<std::int32_t, std::string> uncountedLists;
+};
+
 /// What an edition changes in its screens.
 struct ScreenForm {
   bool markers;                ///< "P" and "O" in front of an area line, and the private colour
@@ -41,6 +72,7 @@ inline constexpr ScreenForm kCompactScreenForm{false, false, true};
 struct ScreenState {
   const ScreenForm* form = &kFullScreenForm;
   ScreenSettings settings;
+  ScreenAreas areas;  ///< read for the command's run, not kept beyond it
   AreaCounts totals;  ///< over the areas written to the open screen file
   void Reset() { *this = ScreenState{}; }
 };

@@ -1,5 +1,7 @@
 #include "tribbs/board_data.h"
 
+#include <algorithm>
+
 #include "frame/display.h"
 #include "frame/errors.h"
 #include "frame/run_log.h"
@@ -19,6 +21,8 @@ namespace {
 
 inline constexpr int kRetryWaitMs = 500;
 inline constexpr int kRetrySeconds = 10;
+/// Bytes of area records read at once, as a list is read.
+inline constexpr int kAreasReadAt = 128 * 1024;
 
 std::string BoardFile(std::string_view name) { return board.BbsPath + std::string(name); }
 
@@ -94,6 +98,31 @@ std::string MarkerFlags(const FileAreaRecord& r, const AreaRecordLayout& layout)
   return flags;
 }
 
+// An area whose record cannot be read is left out of the walk: listing it
+// would put it under the data of the area read before it.
+void LeaveOut(int n, const std::string& why) {
+  LogLine("  ! Area " + IntText(n) + " left out : " + BoardFile(Layout().areaFile) + " " + why);
+  run.SkippedAreas.insert(n);
+}
+
+void RebuildView() {
+  const AreaRecordLayout& layout = Layout().area;
+  const FileAreaRecord& r = board.record;
+  CurrentArea& a = board.area;
+  a.Name = FieldText(r, layout.name);
+  if (layout.nameCutAtDoubleBlank) a.Name = CutAtDoubleBlank(a.Name);
+  a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
+  a.ListPath = FieldText(r, layout.list);
+  a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
+  a.SortType = FieldInt16(r.bytes.data(), layout.sortOffset);
+  if (layout.flags.width > 0) a.Flags = FieldText(r, layout.flags);
+  else a.Flags = MarkerFlags(r, layout);
+  for (int i = 0; i < layout.extraDirs; ++i) {
+    RecordField extra{layout.extraDir.offset + i * layout.extraDir.width, layout.extraDir.width};
+    a.ExtraDir[i] = StripBlanks(FieldText(r, extra));
+  }
+}
+
 }  // namespace
 
 bool CurrentArea::IsPrivate() const { return BitIsSet(Flags, 0); }
@@ -130,31 +159,48 @@ std::string ReadFileArea(int n) {
   return {};
 }
 
-// An area whose record cannot be read is left out of the walk: listing it
-// would put it under the data of the area read before it.
 bool LoadCurrentArea(int n) {
   std::string why = ReadFileArea(n);
   if (!why.empty()) {
-    LogLine("  ! Area " + IntText(n) + " left out : " + BoardFile(Layout().areaFile) + " " + why);
-    run.SkippedAreas.insert(n);
+    LeaveOut(n, why);
     return false;
   }
-  const AreaRecordLayout& layout = Layout().area;
-  const FileAreaRecord& r = board.record;
-  CurrentArea& a = board.area;
-  a.Name = FieldText(r, layout.name);
-  if (layout.nameCutAtDoubleBlank) a.Name = CutAtDoubleBlank(a.Name);
-  a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
-  a.ListPath = FieldText(r, layout.list);
-  a.Level = FieldInt16(r.bytes.data(), layout.levelOffset);
-  a.SortType = FieldInt16(r.bytes.data(), layout.sortOffset);
-  if (layout.flags.width > 0) a.Flags = FieldText(r, layout.flags);
-  else a.Flags = MarkerFlags(r, layout);
-  for (int i = 0; i < layout.extraDirs; ++i) {
-    RecordField extra{layout.extraDir.offset + i * layout.extraDir.width, layout.extraDir.width};
-    a.ExtraDir[i] = StripBlanks(FieldText(r, extra));
-  }
+  RebuildView();
   return true;
+}
+
+int AreasReadAtOnce() { return std::max(1, kAreasReadAt / Layout().area.size); }
+
+void LoadCurrentAreas(int first, int last, const std::function<void(int)>& loaded) {
+  const AreaRecordLayout& record = Layout().area;
+  const int perRead = AreasReadAtOnce();
+  BinaryIn& file = board.areaFile;
+  std::vector<unsigned char> block;
+  for (int n = std::max(first, 1); n <= last;) {
+    // Each read is one open as far as the sharing rule goes: another
+    // program's lock is seen, and waited for, before every one.
+    if (int error = OpenRetrying(file, Layout().areaFile, true); error != 0) {
+      LeaveOut(n, WhyNotRead(file, error));
+      ++n;
+      continue;
+    }
+    std::int64_t count = file.Size() / record.size;
+    if (n > count) {
+      LeaveOut(n, "holds no record " + IntText(n));
+      ++n;
+      continue;
+    }
+    int records = static_cast<int>(std::min<std::int64_t>({perRead, last - n + 1, count - n + 1}));
+    block.resize(static_cast<std::size_t>(records) * record.size);
+    file.Seek(static_cast<std::int64_t>(n - 1) * record.size);
+    ReadExactly(file, block.data(), block.size());
+    for (int k = 0; k < records; ++k, ++n) {
+      auto from = block.begin() + static_cast<std::ptrdiff_t>(k) * record.size;
+      board.record.bytes.assign(from, from + record.size);
+      RebuildView();
+      loaded(n);
+    }
+  }
 }
 
 void ReadSystemRecord() {

@@ -4,6 +4,7 @@
 // holds a file locked.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ std::string ReadFileArea(int n);
 /// False, with a run-log line, when the area's record could not be read:
 /// the area is then left out.
 [[nodiscard]] bool LoadCurrentArea(int n);
+/// Records first..last loaded one after another, read many at once:
+/// `loaded(n)` with the view of every record read; one that cannot be read
+/// is left out as LoadCurrentArea leaves it out.
+void LoadCurrentAreas(int first, int last, const std::function<void(int n)>& loaded);
+/// The records one read of LoadCurrentAreas takes.
+int AreasReadAtOnce();
 void ReadSystemRecord();
 void ReadAreaAccess(int user, int area);
 

@@ -1,4 +1,5 @@
-// Joining the head and body parts of a list by block copies.
+// Joining the head and body parts of a list by block copies, and appending
+// a part's lines as they read.
 #include <gtest/gtest.h>
 
 #include "frame/console.h"
@@ -42,6 +43,9 @@ TEST(ListMergeTest, APartOfManyBlocksShowsEveryBlockOnTheBar) {
       {11 * kMergeBlock + 5, " -Merge List     : 100%-    "},   // 12 steps
       {16 * kMergeBlock, " -Merge List     : 100%\\    "},    // 17 steps, the last empty
       {8 * kMergeBlock - 1, " -Merge List     : 088%/    "},    // 8 steps
+      {(kBlocksPerTransfer + 11) * kMergeBlock + 5, " -Merge List     : 100%\\    "},  // 76 steps
+      {2 * kBlocksPerTransfer * kMergeBlock, " -Merge List     : 100%/    "},         // 129 steps
+      {kBlocksPerTransfer * kMergeBlock - 1, " -Merge List     : 098%|    "},         // 64 steps
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -72,8 +76,8 @@ TEST(ListMergeTest, AListThatCannotBeCreatedLeavesThePartsInPlace) {
 TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
   test::TempDir dir;
   test::WriteBytes(dir / "HEADLIST.TMP", std::string(kMergeBlock, 'h'));
-  // The body goes in three writes: two of eight blocks, then one block.
-  const std::size_t bodySize = 17 * kMergeBlock;
+  // The body goes in three writes: two of a transfer each, then one block.
+  const std::size_t bodySize = (2 * kBlocksPerTransfer + 1) * kMergeBlock;
   test::WriteBytes(dir / "BODYLIST.TMP", std::string(bodySize, 'b'));
   test::WriteBytes(dir / "LIST.TXT", "the previous list");
   test::UsingFaultyFiles faults;
@@ -101,6 +105,44 @@ TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
     EXPECT_EQ(fs::file_size(dir / "HEADLIST.TMP"), kMergeBlock);
     EXPECT_EQ(fs::file_size(dir / "BODYLIST.TMP"), bodySize);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+  }
+}
+
+// The part appended as designed: each line as a reading line by line gives
+// it, ended by CR LF.
+std::string LineByLine(const fs::path& part) {
+  TextIn in;
+  EXPECT_EQ(in.Open(part.string()), 0);
+  std::string out;
+  ForEachLine(in, [&out](std::string_view line) { out.append(line).append("\r\n"); });
+  return out;
+}
+
+TEST(ListMergeTest, PartLinesComeOutAsALineByLineReadingGivesThem) {
+  // A CR at the end of the first read, its LF at the start of the next.
+  std::string acrossReads = std::string(63, 'a') + "\r\n";
+  while (acrossReads.size() < 3 * kTextReadSize) acrossReads += std::string(62, 'b') + "\r\n";
+  ASSERT_EQ(acrossReads[kTextReadSize - 1], '\r');
+  const std::string longLine(300, 'x');
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"CR LF lines over several reads", acrossReads},
+      {"a line longer than is kept", "a\r\n" + longLine + "\r\nb\r\n"},
+      {"LF and CR ends", "a\nb\rc\r\n\nd\r\n"},
+      {"a Ctrl-Z ends the part", "a\r\nb\x1A" "c\r\n"},
+      {"no line end at the end", "a\r\nlast"},
+      {"empty lines", "\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "PART.TMP", c.bytes);
+    TextOut list;
+    ASSERT_EQ(list.Create((dir / "LIST.TXT").string()), 0);
+    AppendPartLines((dir / "PART.TMP").string(), list);
+    list.Close();
+    EXPECT_EQ(test::ReadBytes(dir / "LIST.TXT"), LineByLine(dir / "PART.TMP")) << c.what;
   }
 }
 

@@ -155,6 +155,26 @@ TEST_F(ScreenCommand, NoSectionWritesNothingAndSucceeds) {
   EXPECT_NE(std::find(log.begin(), log.end(), std::string("■ Successfull"_cp)), log.end());
 }
 
+TEST(ScreenCommandBoards, ALaterCommandOfTheRunCountsTheListsAgain) {
+  // FILELST drops the entry of the file that is gone between the two
+  // SCREEN commands of one run: the second screen counts what is left.
+  ScreenBoard board;
+  board.Build(R"(
+bbs C:\TRIBBS\
+area Utilities
+  path C:\UTIL\
+  list C:\UTIL\FILES.LST
+  level 10
+  file ALPHA.ZIP 700 01-05-97 Here
+  file GONE.ZIP 800 02-06-97 Gone
+    missing
+)");
+  board.Configure("[SCREEN]\r\nSECLEVEL=10\r\n[FILELST]\r\nMODLST=Y\r\nAREA=1\r\n", "DEFAULT=SCREEN,FILELST,SCREEN\r\n");
+  RunResult result = board.Run({});
+  ASSERT_EQ(result.code, 0) << result.output;
+  ExpectScreenFile(board.Display("dirs10.bbs"), {"The Night Owl", true, {}, {{' ', 1, "Utilities", 1, 700}}});
+}
+
 TEST(ScreenCommandBoards, ThousandAreasAndTotalsPastTwoGigabytes) {
   ScreenBoard board;
   board.Build(R"(

@@ -1,11 +1,14 @@
 // The screen maker's rows in MainWindow while a screen is built.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "boardfixture/board_fixture.h"
 #include "config/init_settings.h"
 #include "console/screen_text.h"
 #include "frame/display.h"
 #include "screens/change_area_screen.h"
+#include "screens/screen_areas.h"
 #include "screens/screen_state.h"
 #include "support/e2e.h"
 #include "tribbs/board_data.h"
@@ -66,6 +69,19 @@ TEST_F(AreaRows, EveryScreenStartsOnAnEmptyGrid) {
   BuildChangeAreaScreen("0", VisitScreenArea);
   EXPECT_EQ(WindowRow(1), "003 │ BBS Ads                                   │         0 │             0 ");
   for (int row = 2; row <= 14; ++row) EXPECT_EQ(WindowRow(row), kGrid) << "row " << row;
+}
+
+TEST_F(AreaRows, TheScreensOfARunCountEachListOnce) {
+  BuildChangeAreaScreen("10", VisitScreenArea);
+  // An upload after the first screen: the run's screens agree on the board
+  // as it was read; an area no screen listed before is counted when one does.
+  std::ofstream(dir_ / "UTIL" / "FILES.LST", std::ios::app) << "GAMMA.ZIP           7 01-05-97 Third\r\n";
+  BuildChangeAreaScreen("50", VisitScreenArea);
+  EXPECT_EQ(WindowRow(1), "001 │ Utilities                                 │         2 │     1,235,567 ");
+  EXPECT_EQ(WindowRow(2), "002 │ Elite                                     │         1 │         5,000 ");
+  ForgetScreenAreas();
+  BuildChangeAreaScreen("10", VisitScreenArea);
+  EXPECT_EQ(WindowRow(1), "001 │ Utilities                                 │         3 │     1,235,574 ");
 }
 
 }  // namespace

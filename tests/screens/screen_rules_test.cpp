@@ -7,11 +7,10 @@
 namespace zet {
 namespace {
 
-CurrentArea Area(std::int16_t level, bool isPrivate) {
-  CurrentArea a;
-  a.Level = level;
-  a.Flags = std::string(10, '\0');
-  if (isPrivate) a.Flags[0] = 0x01;
+ScreenArea Area(std::int16_t level, bool isPrivate) {
+  ScreenArea a;
+  a.level = level;
+  a.isPrivate = isPrivate;
   return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "boardfixture/board_fixture.h"
@@ -94,6 +95,24 @@ TEST_F(BoardDataTest, AreasOutsideTheFileAreLeftOut) {
     EXPECT_FALSE(LoadCurrentArea(n)) << n;
     EXPECT_EQ(board.area.Level, 100) << n;
   }
+  run.Reset();
+}
+
+TEST_F(BoardDataTest, RecordsReadManyAtOnceLoadAsOneByOne) {
+  const int areas = AreasReadAtOnce() + 3;  // a second read, short
+  Build("bbs C:\\TRIBBS\\\ngenerate " + std::to_string(areas) + " areas 1 entries no-files\n");
+  CountBoardFiles();
+  std::vector<std::string> names;
+  LoadCurrentAreas(2, areas + 2, [&names](int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Generated area %04d", n);
+    EXPECT_TRUE(board.area.Name.starts_with(name)) << n;
+    names.push_back(board.area.Name);
+  });
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(areas - 1));
+  ASSERT_TRUE(LoadCurrentArea(areas));
+  EXPECT_EQ(names.back(), board.area.Name);
+  EXPECT_EQ(run.SkippedAreas, (std::set<std::int32_t>{areas + 1, areas + 2}));
   run.Reset();
 }
 
