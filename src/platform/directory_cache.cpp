@@ -1,7 +1,5 @@
 #include "platform/directory_cache.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "platform/dos_name.h"
 #include "platform/host_file.h"
 #include "platform/run_exit.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -28,9 +27,9 @@ std::int64_t StampStep(std::int64_t modifiedNs) {
   return modifiedNs % 1'000'000'000 == 0 ? 3'000'000'000 : 50'000'000;
 }
 
-void AddName(DirectoryListing& listing, std::string_view name) {
+void AddName(DirectoryListing& listing, std::string name) {
   std::vector<std::string>& twins = listing.namesByUpper[DosUpper(name)];
-  if (std::find(twins.begin(), twins.end(), name) == twins.end()) twins.emplace_back(name);
+  if (std::find(twins.begin(), twins.end(), name) == twins.end()) twins.push_back(std::move(name));
 }
 
 void RemoveName(DirectoryListing& listing, std::string_view name) {
@@ -59,19 +58,15 @@ void DropLeastRecent(const std::string& keep) {
 ListingLookup ReadListing(const std::string& dir) {
   std::int64_t readNs = NowNs();
   std::int64_t modifiedNs = ModifiedNs(dir);
-  DIR* stream = ::opendir(dir.c_str());
-  if (stream == nullptr) return {nullptr, DosErrorOf(errno, dos_error::kPathNotFound)};
+  std::vector<DirectoryEntry> entries;
+  if (!services.files->readDirectory(dir, entries)) return {nullptr, DosErrorOf(errno, dos_error::kPathNotFound)};
   ++directoryCache.reads;
   DirectoryListing listing;
   listing.modifiedNs = modifiedNs;
   listing.checkedNs = readNs;
   listing.settled = modifiedNs + StampStep(modifiedNs) < readNs;
   listing.lastUse = ++directoryCache.uses;
-  while (const dirent* entry = ::readdir(stream)) {
-    std::string_view name = entry->d_name;
-    if (name != "." && name != "..") AddName(listing, name);
-  }
-  ::closedir(stream);
+  for (DirectoryEntry& entry : entries) AddName(listing, std::move(entry.name));
   DirectoryListing& kept = directoryCache.listings[dir];
   kept = std::move(listing);
   DropLeastRecent(dir);
@@ -120,7 +115,7 @@ void UpdateListing(const std::string& dir, std::int64_t modifiedBefore, std::str
     return;
   }
   if (!removed.empty()) RemoveName(listing, removed);
-  if (!added.empty()) AddName(listing, added);
+  if (!added.empty()) AddName(listing, std::string(added));
   listing.modifiedNs = ModifiedNs(dir);
   listing.checkedNs = NowNs();
   listing.settled = false;

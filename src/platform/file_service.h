@@ -1,11 +1,11 @@
 #pragma once
 // The DOS file service: every open, create, write, search, erase and rename
-// of a DOS path, and every step of publishing a file (its work file, its
-// syncs, its rename into place), goes through the one installed table, as an
-// operating-system layer of methods. The host's table is installed by
-// default; a test puts in its own (a full disk, a denied open, another
-// process's lock, a sync that never happens) and calls the host's for
-// everything else.
+// of a DOS path, every read of a host directory, and every step of
+// publishing a file (its work file, its syncs, its rename into place), goes
+// through the one installed table, as an operating-system layer of methods.
+// The host's table is installed by default; a test puts in its own (a full
+// disk, a denied open, another process's lock, a sync that never happens, a
+// directory that cannot be read) and calls the host's for everything else.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,6 +17,15 @@
 namespace zet {
 
 class OutputTarget;
+
+/// What a directory entry is, as the directory itself tells; Unknown where
+/// the file system does not say, and the entry must be looked at.
+enum class EntryType : unsigned char { Plain, Directory, Link, Other, Unknown };
+
+struct DirectoryEntry {
+  std::string name;  ///< the host name
+  EntryType type = EntryType::Unknown;
+};
 
 struct FileService {
   /// An existing plain file, under the sharing rule.
@@ -32,6 +41,10 @@ struct FileService {
   int (*rename)(std::string_view fromDos, std::string_view toDos);
   /// The lock probe: another process holds a write lock over the open file.
   bool (*lockedByAnother)(int fd, const std::string& hostPath);
+  /// Every entry of a host directory but "." and "..", in the directory's
+  /// order; false with errno set when it could not be opened or read to its
+  /// end (a part of a directory is never taken for the whole).
+  bool (*readDirectory)(const std::string& hostDir, std::vector<DirectoryEntry>& entries);
 
   // Publishing a whole output. Each gives false (or -1) with errno set when
   // the host refused.
@@ -62,6 +75,7 @@ NameSearch HostFindNamesDos(std::string_view dosPattern);
 int HostEraseDos(std::string_view dosPath);
 int HostRenameDos(std::string_view fromDos, std::string_view toDos);
 bool LockedByAnotherWriter(int fd, const std::string& hostPath);
+bool HostReadDirectory(const std::string& hostDir, std::vector<DirectoryEntry>& entries);
 int HostCreateWork(const std::string& hostPath);
 bool HostSyncFile(int fd);
 void HostStartWriteback(int fd);

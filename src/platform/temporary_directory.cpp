@@ -1,6 +1,5 @@
 #include "platform/temporary_directory.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <random>
 #include <vector>
+
+#include "platform/services.h"
 
 namespace zet {
 
@@ -49,13 +50,10 @@ void RemoveIfLeftover(const std::string& dir, const std::string& name, std::size
 }
 
 void RemoveLeftovers(const std::string& base, const std::string& prefix) {
-  std::vector<std::string> names;
-  if (DIR* stream = ::opendir(base.c_str())) {
-    while (const dirent* entry = ::readdir(stream))
-      if (std::string_view(entry->d_name).starts_with(prefix)) names.emplace_back(entry->d_name);
-    ::closedir(stream);
-  }
-  for (const std::string& name : names) RemoveIfLeftover(base, name, prefix.size());
+  std::vector<DirectoryEntry> entries;
+  if (!services.files->readDirectory(base, entries)) return;
+  for (const DirectoryEntry& entry : entries)
+    if (entry.name.starts_with(prefix)) RemoveIfLeftover(base, entry.name, prefix.size());
 }
 
 }  // namespace
