@@ -5,6 +5,7 @@
 #include "platform/dos_name.h"
 #include "platform/dos_path.h"
 #include "platform/host_file.h"
+#include "platform/run_exit.h"
 
 namespace zet {
 
@@ -36,7 +37,8 @@ std::optional<FoundInArea> FindInAreaDirectories(const std::vector<std::string>&
   for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
     std::string location = InDirectory(*directory, name);
     FileFacts found = facts(location);
-    if (found.error == 0) return FoundInArea{std::move(location), found};
+    bool missing = found.error == dos_error::kFileNotFound || found.error == dos_error::kPathNotFound;
+    if (!missing) return FoundInArea{std::move(location), found};
   }
   return std::nullopt;
 }

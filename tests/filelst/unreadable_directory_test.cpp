@@ -1,5 +1,5 @@
-// FILELST over an area whose directory cannot be read: what it lists stays
-// in its list.
+// FILELST over an area whose directory cannot be read, from the start or
+// from the middle of the walk on: what it lists stays in its list.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -95,6 +95,25 @@ TEST_F(UnreadableDirectoryTest, AnAreaWhoseDirectoryCannotBeReadIsLeftAloneAndTh
   EXPECT_EQ(List("three").find("GONE.ZIP"), std::string::npos);
   EXPECT_EQ(Problems(), (std::vector<std::string>{
                             Gone(), "  ! No directory of the area can be read : C:\\LISTS\\TWO.LST left alone", Gone()}));
+}
+
+// An upload lands while the directory is read, so that its listing is out
+// of date at once, and every later read fails (a disk going bad): the
+// files it lists cannot be told gone.
+TEST_F(UnreadableDirectoryTest, ADirectoryThatFailsAfterItsFirstReadDropsNoEntry) {
+  const std::string second = List("two");
+  int reads = 0;
+  fileFaults.directoryReadError = [&](const std::string& dir) {
+    if (dir != Second()) return 0;
+    if (++reads == 1) WriteBytes(fs::path(dir) / "upload.zip", "x");
+    return reads == 1 ? 0 : EIO;
+  };
+  RunFileList();
+  EXPECT_GT(reads, 1);
+  EXPECT_EQ(List("two"), second);
+  EXPECT_EQ(Problems(), (std::vector<std::string>{
+                            Gone(), "    ! C:\\TWO\\B.ZIP cannot be looked up (DOS error 5) : kept in the list",
+                            "    ! C:\\TWO\\C.ZIP cannot be looked up (DOS error 5) : kept in the list", Gone()}));
 }
 
 }  // namespace
