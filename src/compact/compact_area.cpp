@@ -118,7 +118,7 @@ void VisitCompactArea(std::int32_t n, CompactBody body) {
   listMaker.AreaNumber = n;
   const CurrentArea& area = board.area;
   LogAreaRecord(n, area);
-  if (area.IsPrivate() && listMaker.settings.Private != "Y") return;
+  if (area.IsPrivate() && !listMaker.settings.Private) return;
   listMaker.NoList = area.ListPath.find(':') == std::string::npos;
   if (listMaker.NoList) {
     StartAreaRow();

@@ -6,6 +6,7 @@
 #include "compact/compact_area.h"
 #include "config/config_reader.h"
 #include "config/init_settings.h"
+#include "config/switches.h"
 #include "frame/console.h"
 #include "frame/created_at.h"
 #include "frame/display.h"
@@ -115,7 +116,7 @@ void ActOnLine(const CompactListCommand& command) {
   if (key == "ARCDIZ") s.ArcDiz = value;
   if (key == "ARCCMT") s.ArcCmt = value;
   if (key == "ADDSUM") listProgram.AddSum = value;
-  if (key == "PRIVATE") s.Private = value;
+  if (key == "PRIVATE") s.Private = WholeValueIsY(value);
   if (key == "DATE") listProgram.Date = value;
   if (key == "AREA") OnArea(command, value);
 }
@@ -123,7 +124,7 @@ void ActOnLine(const CompactListCommand& command) {
 void ReadCompactListSection(std::string_view header, const CompactListCommand& command) {
   listMaker.Reset();
   // Private areas are listed unless a PRIVATE line says otherwise.
-  Settings().Private.assign(1, 'Y');
+  Settings().Private = true;
   SectionHooks hooks;
   hooks.startSection = StartSectionState;
   hooks.onLine = [&command] { ActOnLine(command); };

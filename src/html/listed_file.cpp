@@ -48,7 +48,7 @@ std::optional<AreaFile> FindListedFile(const AreaFiles& files, std::string_view 
 
 void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files) {
   out += " <TD>";
-  if (listMaker.settings.ForSysop != "Y") {
+  if (!listMaker.settings.ForSysop) {
     AppendHtmlText(out, name);
     out += "</TD>";
     return;

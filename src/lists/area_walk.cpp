@@ -33,7 +33,7 @@ void VisitArea(std::int32_t n) {
   listMaker.AreaNumber = n;
   listMaker.PageName = "farea" + ZeroPad3(n) + ".htm";
   LogArea(n);
-  if (board.area.IsPrivate() && listMaker.settings.Private != "Y") return;
+  if (board.area.IsPrivate() && !listMaker.settings.Private) return;
   listMaker.NoList = board.area.ListPath.find(':') == std::string::npos;
   if (listMaker.NoList) {
     StartAreaRow();

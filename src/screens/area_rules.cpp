@@ -2,8 +2,8 @@
 
 namespace zet {
 
-bool ScreenRuleLists(const CurrentArea& area, std::int16_t level, std::string_view privateFlag) {
-  return level >= area.Level && (!area.IsPrivate() || privateFlag == "Y");
+bool ScreenRuleLists(const CurrentArea& area, std::int16_t level, bool privateListed) {
+  return level >= area.Level && (!area.IsPrivate() || privateListed);
 }
 
 bool LogonRuleLists(const CurrentArea& area, std::int16_t level, bool mayEnterPrivate) {

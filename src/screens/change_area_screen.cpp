@@ -51,7 +51,7 @@ AreaCounts CountList(int area) {
 
 void VisitScreenArea(TextOut& screenFile, int area, std::int16_t level) {
   ShowAnalyzingArea(area);
-  if (ScreenRuleLists(board.area, level, screens.settings.PrivateFlag)) WriteAreaLine(screenFile, area);
+  if (ScreenRuleLists(board.area, level, screens.settings.Private)) WriteAreaLine(screenFile, area);
 }
 
 void ShowAnalyzingArea(int area) {

@@ -46,7 +46,7 @@ void ApplyScreenKey(const std::string& key, const std::string& value,
   if (key == "CLRFILE") s.FileColour = value;
   if (key == "CLRBYTE") s.ByteColour = value;
   if (key == "CLRPRVT") s.PrivateColour = value;
-  if (key == "PRIVATE") s.PrivateFlag = screens.form->privateFromFirstLetter ? value.substr(0, 1) : value;
+  if (key == "PRIVATE") s.Private = screens.form->privateSwitch(value);
   if (key == "SEPARAT") s.Separator = value.empty() ? " " : value.substr(0, 1);
   if (key == "SECLEVEL") onSecLevel(value);
 }
