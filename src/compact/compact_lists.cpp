@@ -137,18 +137,12 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
   LogLine("■■■ Successfull"_cp);
 }
 
-void RunCompactListMaker(const Command& command, const CompactListCommand& variant) {
-  CommandStart(command);
-  ReadCompactListSection(command.section, variant);
-  CommandEnd();
-}
-
 }  // namespace
 
-void RunCompactMasterList(const Command& command) { RunCompactListMaker(command, kMasterList); }
+void RunCompactMasterList(const Command& command) { ReadCompactListSection(command.section, kMasterList); }
 
-void RunCompactNewList(const Command& command) { RunCompactListMaker(command, kNewList); }
+void RunCompactNewList(const Command& command) { ReadCompactListSection(command.section, kNewList); }
 
-void RunDownloadList(const Command& command) { RunCompactListMaker(command, kDownloadList); }
+void RunDownloadList(const Command& command) { ReadCompactListSection(command.section, kDownloadList); }
 
 }  // namespace zet

@@ -66,11 +66,7 @@ void OnSectionLine() {
 
 }  // namespace
 
-void RunFileListCommand(const Command& command) {
-  CommandStart(command);
-  ReadFileListSection();
-  CommandEnd();
-}
+void RunFileListCommand(const Command&) { ReadFileListSection(); }
 
 void ReadFileListSection() {
   fileList.Reset();

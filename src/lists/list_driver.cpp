@@ -119,12 +119,6 @@ void DeleteAsciiList() {
 
 }  // namespace
 
-void RunListMaker(const Command& command, const ListMaker& maker) {
-  CommandStart(command);
-  ReadListSection(command.section, maker);
-  CommandEnd();
-}
-
 void ReadListSection(std::string_view header, const ListMaker& maker) {
   listMaker.Reset();
   listMaker.maker = &maker;

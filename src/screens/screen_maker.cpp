@@ -51,17 +51,11 @@ void ApplyScreenKey(const std::string& key, const std::string& value,
   if (key == "SECLEVEL") onSecLevel(value);
 }
 
-void RunScreenMaker(const Command& command, void (*onSecLevel)(const std::string& value)) {
-  CommandStart(command);
-  ReadScreenSection(command.section, onSecLevel);
-  CommandEnd();
-}
-
 }  // namespace
 
-void RunScreenCommand(const Command& command) { RunScreenMaker(command, ScreenOfLevel); }
+void RunScreenCommand(const Command& command) { ReadScreenSection(command.section, ScreenOfLevel); }
 
-void RunLogonCommand(const Command& command) { RunScreenMaker(command, ScreenOfCaller); }
+void RunLogonCommand(const Command& command) { ReadScreenSection(command.section, ScreenOfCaller); }
 
 void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::string& value)) {
   screens.settings = {};

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
+#include "app/dispatch.h"
 #include "boardfixture/board_fixture.h"
-#include "filelst/filelst_command.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -68,7 +68,7 @@ class UnreadableDirectoryTest : public ::testing::Test {
     UseCommand("FILELST");
     run.ConfigFileName = "ZETFL.CFG";
     OpenRunLog();
-    RunFileListCommand(*run.Current);
+    RunCommand(*run.Current);
     CloseRunLog();
     SetEnvironment("ZETFL_DRIVE_C", "");
     fs::current_path(saved);
