@@ -109,7 +109,6 @@ void Serve(Links& links, const std::string& directory, std::vector<std::string>&
 }
 
 void VisitArea(Links& links, std::int32_t n) {
-  if (!LoadCurrentArea(n)) return;
   if (board.area.IsPrivate() && !links.privateListed) return;
   if (!links.forSysop) return;
   if (links.path2fil.empty()) {
@@ -140,7 +139,7 @@ void OnLine(Links& links) {
     links.path2fil = value;
   } else if (key == "AREA" && !value.empty() && !links.listFile.empty() && links.opened) {
     AreaRange range = ParseAreaRange(RemoveChar(value, ' '), board.AreaCount);
-    VisitAreas(range.first, range.last, [&links](std::int32_t n) { VisitArea(links, n); });
+    VisitAreas(range.first, range.last, {{}, [&links](std::int32_t n) { VisitArea(links, n); }});
   }
 }
 

@@ -114,7 +114,6 @@ void WriteAreaBody(std::int32_t n, CompactBody body) {
 }  // namespace
 
 void VisitCompactArea(std::int32_t n, CompactBody body) {
-  if (!LoadCurrentArea(n)) return;
   listMaker.AreaNumber = n;
   const CurrentArea& area = board.area;
   LogAreaRecord(n, area);

@@ -102,7 +102,7 @@ void OnAddFile(const std::string& value) {
 
 void OnArea(const CompactListCommand& command, const std::string& value) {
   if (value.empty() || Settings().ListFile.empty()) return;
-  BuildList(*run.Current, [&command](std::int32_t n) { VisitCompactArea(n, command.body); });
+  BuildList(*run.Current, {{}, [&command](std::int32_t n) { VisitCompactArea(n, command.body); }});
   listMaker.FirstAreaDone = true;
 }
 
