@@ -55,6 +55,11 @@ void MergeBody() {
   List().Close();
 }
 
+// The compact edition's list: in the list file the header H1-H7 (LISTFILE),
+// the ADDFILE lines, the head of the table of contents C1-C5 (ADDFILE), a
+// line per area (none for DOWNLD) and, at the section's end, the foot
+// F1-F4; then the body file appended: the area blocks and the summary box
+// S1-S8 without S5.
 void CompleteCompactList(const CompactListCommand& command) {
   ListMakerState& list = listMaker;
   WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, command.filesWord, false));
