@@ -27,9 +27,9 @@ std::int64_t StampStep(std::int64_t modifiedNs) {
   return modifiedNs % 1'000'000'000 == 0 ? 3'000'000'000 : 50'000'000;
 }
 
-void AddName(DirectoryListing& listing, std::string name) {
+void AddName(DirectoryListing& listing, std::string_view name) {
   std::vector<std::string>& twins = listing.namesByUpper[DosUpper(name)];
-  if (std::find(twins.begin(), twins.end(), name) == twins.end()) twins.push_back(std::move(name));
+  if (std::find(twins.begin(), twins.end(), name) == twins.end()) twins.emplace_back(name);
 }
 
 void RemoveName(DirectoryListing& listing, std::string_view name) {
@@ -58,15 +58,14 @@ void DropLeastRecent(const std::string& keep) {
 ListingLookup ReadListing(const std::string& dir) {
   std::int64_t readNs = NowNs();
   std::int64_t modifiedNs = ModifiedNs(dir);
-  std::vector<DirectoryEntry> entries;
-  if (!services.files->readDirectory(dir, entries)) return {nullptr, DosErrorOf(errno, dos_error::kPathNotFound)};
-  ++directoryCache.reads;
   DirectoryListing listing;
+  auto add = [&listing](std::string_view name, EntryType) { AddName(listing, name); };
+  if (!services.files->readDirectory(dir, add)) return {nullptr, DosErrorOf(errno, dos_error::kPathNotFound)};
+  ++directoryCache.reads;
   listing.modifiedNs = modifiedNs;
   listing.checkedNs = readNs;
   listing.settled = modifiedNs + StampStep(modifiedNs) < readNs;
   listing.lastUse = ++directoryCache.uses;
-  for (DirectoryEntry& entry : entries) AddName(listing, std::move(entry.name));
   DirectoryListing& kept = directoryCache.listings[dir];
   kept = std::move(listing);
   DropLeastRecent(dir);
@@ -115,7 +114,7 @@ void UpdateListing(const std::string& dir, std::int64_t modifiedBefore, std::str
     return;
   }
   if (!removed.empty()) RemoveName(listing, removed);
-  if (!added.empty()) AddName(listing, std::string(added));
+  if (!added.empty()) AddName(listing, added);
   listing.modifiedNs = ModifiedNs(dir);
   listing.checkedNs = NowNs();
   listing.settled = false;

@@ -97,19 +97,18 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
   if (dir.error != 0) return {};
   std::string wanted = NameFields(DosUpper(pattern.substr(directory.size())));
   const bool everyName = wanted.find_first_not_of('?') == std::string::npos;
-  std::vector<DirectoryEntry> entries;
-  if (!services.files->readDirectory(dir.path, entries)) return {};
   // Every valid name takes part, the wanted ones or not: a twin that hides
   // a name is found by its group.
   std::vector<Candidate> candidates, invalid;
-  for (DirectoryEntry& entry : entries) {
-    std::string upper = DosUpper(entry.name);
+  auto take = [&](std::string_view name, EntryType type) {
+    std::string upper = DosUpper(name);
     bool valid = IsDos83Name(upper);
-    if (!valid && (IsWorkFileName(entry.name) || IsLockFileName(entry.name))) continue;
+    if (!valid && (IsWorkFileName(name) || IsLockFileName(name))) return;
     auto order = OrderOf(upper);
     bool matches = valid && (everyName || FieldsMatch(wanted, NameFields(upper)));
-    (valid ? candidates : invalid).emplace_back(std::move(upper), std::move(entry.name), entry.type, order, matches);
-  }
+    (valid ? candidates : invalid).emplace_back(std::move(upper), std::string(name), type, order, matches);
+  };
+  if (!services.files->readDirectory(dir.path, take)) return {};
   // In name order, the entries themselves left in place: a directory of
   // thousands of files is sorted by two numbers a name.
   std::vector<const Candidate*> sorted;

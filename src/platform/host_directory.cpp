@@ -21,8 +21,7 @@ EntryType TypeOf(unsigned char type) {
 
 }  // namespace
 
-bool HostReadDirectory(const std::string& hostDir, std::vector<DirectoryEntry>& entries) {
-  entries.clear();
+bool HostReadDirectory(const std::string& hostDir, const DirectoryVisit& each) {
   DIR* stream = ::opendir(hostDir.c_str());
   if (stream == nullptr) return false;
   // readdir tells its end from its failure only by errno.
@@ -31,7 +30,7 @@ bool HostReadDirectory(const std::string& hostDir, std::vector<DirectoryEntry>& 
     const dirent* entry = ::readdir(stream);
     if (entry == nullptr) break;
     std::string_view name = entry->d_name;
-    if (name != "." && name != "..") entries.push_back({std::string(name), TypeOf(entry->d_type)});
+    if (name != "." && name != "..") each(name, TypeOf(entry->d_type));
   }
   int failure = errno;
   ::closedir(stream);

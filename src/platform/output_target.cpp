@@ -77,9 +77,11 @@ void CleanLeftovers(const std::string& dir) {
     for (const auto& [upper, twins] : listing->namesByUpper)
       for (const std::string& name : twins)
         if (IsLeftover(dir, name)) leftovers.push_back(name);
-  } else if (std::vector<DirectoryEntry> entries; services.files->readDirectory(dir, entries)) {
-    for (DirectoryEntry& entry : entries)
-      if (IsLeftover(dir, entry.name)) leftovers.push_back(std::move(entry.name));
+  } else {
+    auto take = [&](std::string_view name, EntryType) {
+      if (IsLeftover(dir, name)) leftovers.emplace_back(name);
+    };
+    if (!services.files->readDirectory(dir, take)) leftovers.clear();
   }
   for (const std::string& name : leftovers) RemoveHostFile(JoinHost(dir, name));
 }

@@ -50,10 +50,12 @@ void RemoveIfLeftover(const std::string& dir, const std::string& name, std::size
 }
 
 void RemoveLeftovers(const std::string& base, const std::string& prefix) {
-  std::vector<DirectoryEntry> entries;
-  if (!services.files->readDirectory(base, entries)) return;
-  for (const DirectoryEntry& entry : entries)
-    if (entry.name.starts_with(prefix)) RemoveIfLeftover(base, entry.name, prefix.size());
+  std::vector<std::string> names;
+  auto take = [&](std::string_view name, EntryType) {
+    if (name.starts_with(prefix)) names.emplace_back(name);
+  };
+  if (!services.files->readDirectory(base, take)) return;
+  for (const std::string& name : names) RemoveIfLeftover(base, name, prefix.size());
 }
 
 }  // namespace

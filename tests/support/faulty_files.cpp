@@ -44,14 +44,13 @@ bool FaultyLocked(int fd, const std::string& hostPath) {
   return kHostFiles.lockedByAnother(fd, hostPath);
 }
 
-bool FaultyReadDirectory(const std::string& hostDir, std::vector<DirectoryEntry>& entries) {
+bool FaultyReadDirectory(const std::string& hostDir, const DirectoryVisit& each) {
   fileFaults.directoriesRead.push_back(hostDir);
   if (int error = fileFaults.directoryReadError ? fileFaults.directoryReadError(hostDir) : 0) {
-    entries.clear();
     errno = error;
     return false;
   }
-  return kHostFiles.readDirectory(hostDir, entries);
+  return kHostFiles.readDirectory(hostDir, each);
 }
 
 int FaultyCreateWork(const std::string& hostPath) {
