@@ -11,14 +11,16 @@
 
 namespace zet {
 
-namespace {
-
 void RunCommand(const Command& command) {
   run.Current = &command;
+  if (command.section.empty()) {
+    command.run(command);
+    return;
+  }
+  CommandStart(command);
   command.run(command);
+  CommandEnd();
 }
-
-}  // namespace
 
 bool Dispatch(std::string_view word) {
   const Command* command = FindCommand(run.Program.commands, word);

@@ -5,6 +5,11 @@
 
 namespace zet {
 
+/// Runs a command (OptionWord already set to its word). One that reads
+/// sections is framed as every such command is: its banner and the
+/// configuration file's line first (CommandStart), the cursor back at its
+/// end (CommandEnd).
+void RunCommand(const Command& command);
 /// Runs the command named by `word` (OptionWord already set to it); true
 /// when one ran.
 bool Dispatch(std::string_view word);

@@ -3,6 +3,7 @@
 #include "archive/archive_list.h"
 #include "html/html_list.h"
 #include "lists/ascii_bodies.h"
+#include "lists/list_driver.h"
 #include "lists/list_maker.h"
 #include "lists/list_merge.h"
 #include "lists/list_open.h"
@@ -35,10 +36,10 @@ constexpr ListMaker kHtmlList{.listArea = ListAreaHtml,
 
 }  // namespace
 
-void RunMasterList(const Command& command) { RunListMaker(command, kMasterList); }
+void RunMasterList(const Command& command) { ReadListSection(command.section, kMasterList); }
 
-void RunNewList(const Command& command) { RunListMaker(command, kNewList); }
+void RunNewList(const Command& command) { ReadListSection(command.section, kNewList); }
 
-void RunHtmlList(const Command& command) { RunListMaker(command, kHtmlList); }
+void RunHtmlList(const Command& command) { ReadListSection(command.section, kHtmlList); }
 
 }  // namespace zet

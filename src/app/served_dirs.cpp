@@ -5,6 +5,7 @@
 
 #include "config/config_reader.h"
 #include "config/init_settings.h"
+#include "config/switches.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "html/listed_file.h"
@@ -43,8 +44,6 @@ struct Links {
   bool fileUrls = false;  ///< a FORSYSOP section without PATH2FIL
   int problems = 0;
 };
-
-bool FirstLetterIsY(std::string_view value) { return value.starts_with('Y'); }
 
 // The links are absolute paths on the server; a whole URL gives the path on
 // its host, and a relative one is taken from the root, where the pages are.
@@ -110,7 +109,6 @@ void Serve(Links& links, const std::string& directory, std::vector<std::string>&
 }
 
 void VisitArea(Links& links, std::int32_t n) {
-  if (!LoadCurrentArea(n)) return;
   if (board.area.IsPrivate() && !links.privateListed) return;
   if (!links.forSysop) return;
   if (links.path2fil.empty()) {
@@ -134,14 +132,14 @@ void OnLine(Links& links) {
     links.listFile = value + "INDEX.HTM";
     links.opened = true;
   } else if (key == "PRIVATE") {
-    links.privateListed = FirstLetterIsY(value);
+    links.privateListed = SwitchOn(value);
   } else if (key == "FORSYSOP") {
-    links.forSysop = FirstLetterIsY(value);
+    links.forSysop = SwitchOn(value);
   } else if (key == "PATH2FIL") {
     links.path2fil = value;
   } else if (key == "AREA" && !value.empty() && !links.listFile.empty() && links.opened) {
     AreaRange range = ParseAreaRange(RemoveChar(value, ' '), board.AreaCount);
-    VisitAreas(range.first, range.last, [&links](std::int32_t n) { VisitArea(links, n); });
+    VisitAreas(range.first, range.last, {{}, [&links](std::int32_t n) { VisitArea(links, n); }});
   }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "archive/exec_shrunk.h"
+#include "archive/child_program.h"
 #include "frame/console.h"
 #include "platform/cp437.h"
 

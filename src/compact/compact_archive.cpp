@@ -4,7 +4,7 @@
 
 #include "archive/archive_state.h"
 #include "archive/batch_file.h"
-#include "archive/exec_shrunk.h"
+#include "archive/child_program.h"
 #include "archive/find_program.h"
 #include "frame/console.h"
 #include "frame/display.h"
@@ -49,7 +49,7 @@ void RunInterpreter(std::string_view tail, std::string_view kind) {
   SelectFullScreen();
   ClrScr();
   CaptureConsoleOutput();
-  ChildEnd end = RunShrunk(CommandInterpreter(), "/C " + std::string(tail));
+  ChildEnd end = RunChildProgram(CommandInterpreter(), "/C " + std::string(tail));
   ReleaseConsoleOutput();
   if (end.startError != 0) LogLine("  Error While compressing : " + std::string(kind));
 }

@@ -31,7 +31,11 @@ void LogAreaRecord(std::int32_t n, const CurrentArea& area) {
   LogLine("  - Area List     : " + First50(area.ListPath));
 }
 
-// A1-A6, counted by access and medium.
+// The compact edition's area block: its head for every selected area, A1-A3
+// as in the full edition, A4-A6 with two cells of 36, access and medium, and
+// no status; then, but for DOWNLD, every line of the area's list (MKLIST) or
+// its new entries (LASTUP), framed, and the foot T1-T4 whatever the count.
+// The head is counted by access and medium.
 void WriteCompactAreaHead(std::int32_t n, const CurrentArea& area) {
   std::string_view access = area.IsPrivate() ? "Private Area" : "Public Area";
   std::string_view medium = area.IsCdRom() ? "CD-Rom Area" : "Hard Disk Area";
@@ -114,11 +118,10 @@ void WriteAreaBody(std::int32_t n, CompactBody body) {
 }  // namespace
 
 void VisitCompactArea(std::int32_t n, CompactBody body) {
-  if (!LoadCurrentArea(n)) return;
   listMaker.AreaNumber = n;
   const CurrentArea& area = board.area;
   LogAreaRecord(n, area);
-  if (area.IsPrivate() && listMaker.settings.Private != "Y") return;
+  if (area.IsPrivate() && !listMaker.settings.Private) return;
   listMaker.NoList = area.ListPath.find(':') == std::string::npos;
   if (listMaker.NoList) {
     StartAreaRow();

@@ -13,7 +13,8 @@ enum class CompactBody {
   HeadOnly,    ///< DOWNLD: nothing more
 };
 
-/// Visits area `n` of an AREA line's range into the open list and body.
+/// Visits area `n` of an AREA line's range, its record read, into the open
+/// list and body.
 void VisitCompactArea(std::int32_t n, CompactBody body);
 
 }  // namespace zet

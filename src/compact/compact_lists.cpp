@@ -6,6 +6,7 @@
 #include "compact/compact_area.h"
 #include "config/config_reader.h"
 #include "config/init_settings.h"
+#include "config/switches.h"
 #include "frame/console.h"
 #include "frame/created_at.h"
 #include "frame/display.h"
@@ -52,6 +53,11 @@ void MergeBody() {
   List().Close();
 }
 
+// The compact edition's list: in the list file the header H1-H7 (LISTFILE),
+// the ADDFILE lines, the head of the table of contents C1-C5 (ADDFILE), a
+// line per area (none for DOWNLD) and, at the section's end, the foot
+// F1-F4; then the body file appended: the area blocks and the summary box
+// S1-S8 without S5.
 void CompleteCompactList(const CompactListCommand& command) {
   ListMakerState& list = listMaker;
   WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, command.filesWord, false));
@@ -99,7 +105,7 @@ void OnAddFile(const std::string& value) {
 
 void OnArea(const CompactListCommand& command, const std::string& value) {
   if (value.empty() || Settings().ListFile.empty()) return;
-  BuildList(*run.Current, [&command](std::int32_t n) { VisitCompactArea(n, command.body); });
+  BuildList(*run.Current, {{}, [&command](std::int32_t n) { VisitCompactArea(n, command.body); }});
   listMaker.FirstAreaDone = true;
 }
 
@@ -113,7 +119,7 @@ void ActOnLine(const CompactListCommand& command) {
   if (key == "ARCDIZ") s.ArcDiz = value;
   if (key == "ARCCMT") s.ArcCmt = value;
   if (key == "ADDSUM") listProgram.AddSum = value;
-  if (key == "PRIVATE") s.Private = value;
+  if (key == "PRIVATE") s.Private = WholeValueIsY(value);
   if (key == "DATE") listProgram.Date = value;
   if (key == "AREA") OnArea(command, value);
 }
@@ -121,7 +127,7 @@ void ActOnLine(const CompactListCommand& command) {
 void ReadCompactListSection(std::string_view header, const CompactListCommand& command) {
   listMaker.Reset();
   // Private areas are listed unless a PRIVATE line says otherwise.
-  Settings().Private.assign(1, 'Y');
+  Settings().Private = true;
   SectionHooks hooks;
   hooks.startSection = StartSectionState;
   hooks.onLine = [&command] { ActOnLine(command); };
@@ -134,18 +140,12 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
   LogLine("■■■ Successfull"_cp);
 }
 
-void RunCompactListMaker(const Command& command, const CompactListCommand& variant) {
-  CommandStart(command);
-  ReadCompactListSection(command.section, variant);
-  CommandEnd();
-}
-
 }  // namespace
 
-void RunCompactMasterList(const Command& command) { RunCompactListMaker(command, kMasterList); }
+void RunCompactMasterList(const Command& command) { ReadCompactListSection(command.section, kMasterList); }
 
-void RunCompactNewList(const Command& command) { RunCompactListMaker(command, kNewList); }
+void RunCompactNewList(const Command& command) { ReadCompactListSection(command.section, kNewList); }
 
-void RunDownloadList(const Command& command) { RunCompactListMaker(command, kDownloadList); }
+void RunDownloadList(const Command& command) { ReadCompactListSection(command.section, kDownloadList); }
 
 }  // namespace zet

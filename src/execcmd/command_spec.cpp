@@ -49,9 +49,10 @@ std::string BuildCommandLine(std::string_view commandTemplate, std::string_view 
     std::size_t stem = upper.find(kNamePlaceholder, from);
     std::size_t at = std::min(fileAt, stem);
     if (at == std::string::npos) break;
+    bool isFile = at == fileAt;
     result.append(commandTemplate.substr(from, at - from));
-    result.append(at == fileAt ? file : base);
-    from = at + kFilePlaceholder.size();
+    result.append(isFile ? file : base);
+    from = at + (isFile ? kFilePlaceholder : kNamePlaceholder).size();
   }
   result.append(commandTemplate.substr(from));
   return result;

@@ -26,11 +26,7 @@ void ActOnExecLine() {
 
 }  // namespace
 
-void RunExecCommand(const Command& command) {
-  CommandStart(command);
-  ReadExecSection();
-  CommandEnd();
-}
+void RunExecCommand(const Command&) { ReadExecSection(); }
 
 void ReadExecSection() {
   executor.Reset();

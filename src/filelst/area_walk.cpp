@@ -1,6 +1,5 @@
 #include "filelst/area_walk.h"
 
-#include <algorithm>
 #include <string>
 
 #include "frame/display.h"
@@ -8,6 +7,7 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
+#include "lists/area_walk.h"
 #include "platform/cp437.h"
 #include "tribbs/area_directories.h"
 #include "tribbs/board_data.h"
@@ -52,15 +52,13 @@ AreaRange ParseAreaSpec(std::string_view value) {
 }
 
 void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) {
-  last = std::min(last, board.AreaCount);
-  for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
-    StatusMessage(std::string("■ Analyzing area : "_cp) + IntText(n));
-    if (!LoadCurrentArea(n)) continue;
+  auto maintain = [&walk](std::int32_t n) {
     LogArea(n);
     walk.treatArea(n);
     ForgetAreaDirectories(board.area);
     LogLine("  - Done...");
-  }
+  };
+  VisitAreas(first, last, {"■ Analyzing area : "_cp, maintain});
 }
 
 void StartAreaRowOfWalk() { StartAreaRowLine(areaWalk.rowShown); }

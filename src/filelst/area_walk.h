@@ -33,8 +33,8 @@ void AreaLine(std::string_view value, const AreaWalk& walk);
 /// The value without blanks as a range; "*" and the ends of a range stand
 /// for at most AreaCount.
 AreaRange ParseAreaSpec(std::string_view value);
-/// Areas first..last in ascending order; numbers outside 1..AreaCount are
-/// skipped.
+/// The areas first..last walked (VisitAreas), each announced before its
+/// record is read, logged, treated and its directories' listings dropped.
 void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk);
 /// A new row of MainWindow for the current area (the first at the top);
 /// the caller writes it and the cursor stays on it.

@@ -1,7 +1,7 @@
 #include "filelst/describe_file.h"
 
 #include "archive/batch_file.h"
-#include "archive/exec_shrunk.h"
+#include "archive/child_program.h"
 #include "archive/find_program.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"

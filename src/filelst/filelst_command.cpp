@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/config_reader.h"
+#include "config/switches.h"
 #include "filelst/area_walk.h"
 #include "filelst/filelst_state.h"
 #include "filelst/list_pass.h"
@@ -59,17 +60,13 @@ constexpr Switch kSwitches[] = {
 
 void OnSectionLine() {
   for (const Switch& s : kSwitches)
-    if (config.ConfigKey == s.key) fileList.settings.*s.value = config.ConfigValue.starts_with('Y');
+    if (config.ConfigKey == s.key) fileList.settings.*s.value = SwitchOn(config.ConfigValue);
   if (config.ConfigKey == "AREA") AreaLine(config.ConfigValue, kListWalk);
 }
 
 }  // namespace
 
-void RunFileListCommand(const Command& command) {
-  CommandStart(command);
-  ReadFileListSection();
-  CommandEnd();
-}
+void RunFileListCommand(const Command&) { ReadFileListSection(); }
 
 void ReadFileListSection() {
   fileList.Reset();

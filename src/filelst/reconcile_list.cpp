@@ -63,7 +63,15 @@ void RebuildList(ListSource& source) {
     ProcessingTick();
     ConsoleWrite(" F:" + ZeroPad3(fileList.counts.processed));
     std::string name = ListedName(line);
-    if (std::optional<FoundInArea> found = FindOnDisk(name, directories)) {
+    std::optional<FoundInArea> found = FindOnDisk(name, directories);
+    if (found && found->facts.error != 0) {
+      WriteListLine(line);
+      LogLine("    ! " + found->location + " cannot be looked up (DOS error " + IntText(found->facts.error) +
+              ") : kept in the list");
+      LogWhere(found->location);
+      continue;
+    }
+    if (found) {
       WriteCheckedEntry(line, found->facts);
       ShowListCounts();
       continue;
@@ -85,13 +93,22 @@ void RebuildList(ListSource& source) {
   }
 }
 
+// A name that resolves but is no plain file (a directory in its place) is
+// gone; one whose directory cannot be read cannot be told gone.
+FileFacts ListedFileFacts(std::string_view location) {
+  FileFacts facts = StatFile(location);
+  if (facts.error == dos_error::kAccessDenied && ResolveExisting(location).error == 0)
+    facts.error = dos_error::kFileNotFound;
+  return facts;
+}
+
 }  // namespace
 
 std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories) {
   // A name DOS could not show is nowhere: a crafted list cannot reach
   // outside the area's directories.
   if (!IsDos83Name(DosUpper(TrimDosPath(name)))) return std::nullopt;
-  return FindInAreaDirectories(directories, TrimDosPath(name), StatFile);
+  return FindInAreaDirectories(directories, TrimDosPath(name), ListedFileFacts);
 }
 
 void StartReconcile() {

@@ -12,7 +12,9 @@ namespace zet {
 
 /// Where a listed file lies, and its size and date: the last of the area's
 /// `directories` (AreaDirectories) that holds it as a plain file; nothing
-/// for a name that is not a valid DOS name or a link out of the drives.
+/// for a name that is not a valid DOS name or a link out of the drives. A
+/// name found nowhere while a directory could not be read gives its
+/// location there, with the error.
 std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories);
 
 /// The counts zeroed and the area's row drawn, as every area begins.

@@ -95,7 +95,7 @@ void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, P
   TextIn list;
   if (!OpenAreaList(list, listPath)) return;
   AreaFiles files;
-  if (listMaker.settings.ForSysop == "Y") files = ReadAreaFiles(board.area);
+  if (listMaker.settings.ForSysop) files = ReadAreaFiles(board.area);
   ListReader reader(list, LeadingLines::AsEntries);
   ListEntry entry;
   std::string row;

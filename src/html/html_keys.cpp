@@ -1,5 +1,6 @@
 #include <string>
 
+#include "config/switches.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
 #include "html/html_list.h"
@@ -75,7 +76,7 @@ bool ApplyHtmlKey(std::string_view key, std::string_view value) {
   else if (key == "HEADER") SetPageFile(s.Header, key, value);
   else if (key == "FOOTER") SetPageFile(s.Footer, key, value);
   else if (key == "FILE2ADD") CopyFilesToIndexDir(value);
-  else if (key == "FORSYSOP") s.ForSysop = std::string(value.substr(0, 1));
+  else if (key == "FORSYSOP") s.ForSysop = SwitchOn(value);
   else return false;
   return true;
 }

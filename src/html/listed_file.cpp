@@ -30,7 +30,7 @@ std::string LinkUnderPath2Fil(std::string_view path2fil, std::string_view spelli
 
 void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files, PageCharset charset) {
   out += " <TD>";
-  if (listMaker.settings.ForSysop != "Y") {
+  if (!listMaker.settings.ForSysop) {
     AppendHtmlText(out, name, charset);
     out += "</TD>";
     return;

@@ -29,11 +29,10 @@ void LogArea(std::int32_t n) {
 }
 
 void VisitArea(std::int32_t n) {
-  if (!LoadCurrentArea(n)) return;
   listMaker.AreaNumber = n;
   listMaker.PageName = "farea" + ZeroPad3(n) + ".htm";
   LogArea(n);
-  if (board.area.IsPrivate() && listMaker.settings.Private != "Y") return;
+  if (board.area.IsPrivate() && !listMaker.settings.Private) return;
   listMaker.NoList = board.area.ListPath.find(':') == std::string::npos;
   if (listMaker.NoList) {
     StartAreaRow();
@@ -47,11 +46,9 @@ void VisitArea(std::int32_t n) {
 
 }  // namespace
 
-void BuildList(const Command& command) {
-  BuildList(command, VisitArea);
-}
+void BuildList(const Command& command) { BuildList(command, {{}, VisitArea}); }
 
-void BuildList(const Command& command, const AreaVisit& visit) {
+void BuildList(const Command& command, const AreaVisitor& visitor) {
   StatusMessage("■ Building the list"_cp);
   LogLine(" + Building the list");
   std::string value = RemoveChar(config.ConfigValue, ' ');
@@ -60,12 +57,15 @@ void BuildList(const Command& command, const AreaVisit& visit) {
     RedrawAreaTable(command);
   }
   AreaRange range = ParseAreaRange(value, board.AreaCount);
-  VisitAreas(range.first, range.last, visit);
+  VisitAreas(range.first, range.last, visitor);
 }
 
-void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisit& visit) {
+void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visitor) {
   last = std::min(last, board.AreaCount);
-  for (std::int32_t n = std::max(first, 1); n <= last; ++n) visit(n);
+  for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
+    if (!visitor.announce.empty()) StatusMessage(std::string(visitor.announce) + IntText(n));
+    if (LoadCurrentArea(n)) visitor.visit(n);
+  }
 }
 
 void StartAreaRow() {

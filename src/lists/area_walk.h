@@ -1,7 +1,7 @@
 #pragma once
-// The walk of the list makers over the file areas of an AREA line, and what
-// every area body shares: its MainWindow row, its FILES.LST, the MAXDESC
-// limit and the run totals.
+// The walk over the file areas of an AREA line, the one loop of the list
+// makers, FILELST and EXECCMD, and what every list maker's area body shares:
+// its MainWindow row, its FILES.LST, the MAXDESC limit and the run totals.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -12,16 +12,24 @@
 
 namespace zet {
 
-/// What a list maker does for one area of an AREA line's range.
-using AreaVisit = std::function<void(std::int32_t area)>;
+/// What a walk does with each area of its range: a row of the commands that
+/// walk areas, the loop being one.
+struct AreaVisitor {
+  /// Shown in StatusWindow with the area's number before its record is read
+  /// (a record another node holds locked is waited for); empty: nothing.
+  std::string_view announce;
+  /// Area n, its record read into the current area; an area whose record
+  /// cannot be read is passed over.
+  std::function<void(std::int32_t n)> visit;
+};
 
 /// One AREA line (ConfigValue) of the running list maker: its range walked.
 void BuildList(const Command& command);
 /// The same walk with another visit of each area.
-void BuildList(const Command& command, const AreaVisit& visit);
+void BuildList(const Command& command, const AreaVisitor& visitor);
 /// Areas first..last in ascending order; numbers outside 1..AreaCount are
 /// skipped.
-void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisit& visit);
+void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visitor);
 
 /// The current area's row of MainWindow with 0 files and 0 bytes: at the
 /// top for the first row of a section, else below the last.

@@ -51,6 +51,10 @@ void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& wind
   }
 }
 
+// An area's block in the body part: its head A1-A6 at the first entry
+// listed, a framed line per entry and shown continuation line, its foot
+// T1-T4. An area without a listed entry has no block, only its line in the
+// table of contents.
 void ListAreaBlock(std::string_view listPath, const AsciiBody& style) {
   FileTally tally;
   StartAreaRow();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/config_reader.h"
+#include "config/switches.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/errors.h"
@@ -22,8 +23,6 @@ namespace zet {
 namespace {
 
 ListSettings& Settings() { return listMaker.settings; }
-
-std::string FirstLetter(std::string_view value) { return std::string(value.substr(0, 1)); }
 
 // A second list opened in one section: the first one is finished first, as
 // at the end of a section, so that its areas do not end up in the second.
@@ -78,8 +77,8 @@ constexpr ListKey kListKeys[] = {
     {"ARCCMT", [](std::string_view v) { Settings().ArcCmt = std::string(v); }},
     {"ARCADD", [](std::string_view v) { listProgram.ArcAdd = std::string(v); }},
     {"ADDSUM", [](std::string_view v) { listProgram.AddSum = std::string(v); }},
-    {"DELASCII", [](std::string_view v) { Settings().DelAscii = FirstLetter(v); }},
-    {"PRIVATE", [](std::string_view v) { Settings().Private = FirstLetter(v); }},
+    {"DELASCII", [](std::string_view v) { Settings().DelAscii = SwitchOn(v); }},
+    {"PRIVATE", [](std::string_view v) { Settings().Private = SwitchOn(v); }},
     {"MAXDESC", OnMaxDesc},
     {"DATE", [](std::string_view v) { listProgram.Date = std::string(v); }},
     {"AREA", OnArea},
@@ -115,16 +114,10 @@ void EndListSection() {
 
 void DeleteAsciiList() {
   const ListSettings& s = Settings();
-  if (s.DelAscii == "Y" && FileExists(s.ListFile)) CheckDos(EraseFile(s.ListFile));
+  if (s.DelAscii && FileExists(s.ListFile)) CheckDos(EraseFile(s.ListFile));
 }
 
 }  // namespace
-
-void RunListMaker(const Command& command, const ListMaker& maker) {
-  CommandStart(command);
-  ReadListSection(command.section, maker);
-  CommandEnd();
-}
 
 void ReadListSection(std::string_view header, const ListMaker& maker) {
   listMaker.Reset();

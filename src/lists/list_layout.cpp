@@ -46,7 +46,14 @@ void WriteLines(TextOut& out, const Lines& lines) {
 
 std::string ProductCreditText() { return Cat({"Zet TriBBS Files List Maker V", run.Product.version}); }
 
-
+// The list header, each text centred in 78 columns:
+//   H1  a blank and a rule of 78 "═"
+//   H2  the board's name (BBS)
+//   H3  the rule again
+//   H4  the product line, "Zet TriBBS Files List Maker V10.25"  } left out
+//   H5  the maker's credit                                       } with NOCPRGHT=YES
+//   H6  "List created at", the time and the day of the run
+//   H7  the rule again
 Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_view createdAt) {
   std::string rule = Cat({" ", Double(kListWidth)});
   Lines lines{rule, Centre(boardName, kListWidth), rule};
@@ -59,6 +66,13 @@ Lines ListHeaderLines(std::string_view boardName, bool creditsOff, std::string_v
   return lines;
 }
 
+// The head of the table of contents:
+//   C1  the top of the title box, over the middle of the table
+//   C2  the title, "Table of Contents"
+//   C3  the table's top, meeting the title box
+//   C4  the column heads: area number and name, files, bytes
+//   C5  the rule that opens the four cells
+// Below it, a line per area walked (ContentsLine), with no entries too.
 Lines ContentsHeadLines() {
   std::string indent(29, ' ');
   return {
@@ -76,6 +90,11 @@ std::string ContentsLine(int area, std::string_view name, const FileTally& tally
               "│"_cp, BytesCell(tally.bytes), " ║"_cp});
 }
 
+// The foot of the table of contents:
+//   F1  the rule that closes the four cells
+//   F2  the list's totals under the column heads: files and bytes
+//   F3  the table's bottom
+//   F4  a form feed, so that the area blocks begin on a page of their own
 Lines ContentsFootLines(const FileTally& totals) {
   return {
       Cat({"╟"_cp, Single(4), "┴"_cp, Single(42), "┴"_cp, Single(11), "┴"_cp, Single(16), "╢"_cp}),
@@ -86,6 +105,16 @@ Lines ContentsFootLines(const FileTally& totals) {
   };
 }
 
+// The head of an area's block:
+//   A1  the program's tag and version, and the area's number
+//   A2  the double rule under it, split by the level cell
+//   A3  the area's security level ("Level Access 1,200") and its name
+//   A4  the rule that closes the level cell and opens a cell per label
+//   A5  the labels, each centred in its cell: access (public or private),
+//       medium (hard disk or CD-ROM) and, in the full edition, status
+//       (on-line or off-line)
+//   A6  the rule that closes the label cells
+// The area's entries follow, each framed (FramedLine).
 Lines AreaHeaderLines(int area, int level, std::string_view name, const AreaLabels& labels) {
   std::string access = Cat({"Level Access ", CountText(level)});
   // A5 holds the labels between bars; A4 and A6 rule the same cells, A4
@@ -130,6 +159,11 @@ void FramedLine(std::string& out, std::string_view line, int width) {
   out.append("║"_cp);
 }
 
+// The foot of an area's block:
+//   T1  the rule under the entries
+//   T2  the area's count ("Number Of Files : 12", "New Files : 3") and bytes
+//   T3  the block's bottom
+//   T4  a form feed, so that the next area begins on a new page
 Lines AreaFootLines(std::string_view countText, std::int64_t bytes) {
   return {
       Cat({"╟"_cp, Single(kInnerWidth), "╢"_cp}),
@@ -140,6 +174,15 @@ Lines AreaFootLines(std::string_view countText, std::int64_t bytes) {
   };
 }
 
+// The summary box at the end of the list, each text centred in the box:
+//   S1  the box's top
+//   S2  the board's name
+//   S3  the areas listed, with entries or without ("12 Files Areas Listed")
+//   S4  of the areas with a block, those on hard disk and those on CD-ROM
+//   S5  of the same, those on-line and those off-line (full edition only)
+//   S6  the list's files ("1,234 Files", "3 New Files")
+//   S7  the list's bytes
+//   S8  the box's bottom
 Lines SummaryBoxLines(std::string_view boardName, const SectionCounters& counters,
                       const FileTally& totals, std::string_view filesWord, bool onLineLine) {
   Lines lines{

@@ -1,6 +1,8 @@
 #pragma once
 // The framed 78-column CP437 layout of the master and last-uploaded lists:
 // list header, table of contents, area blocks and summary box, line by line.
+// Their lines are named by a letter and a number (H1-H7, C1-C5, F1-F4,
+// A1-A6, T1-T4, S1-S8); what each shows is told where it is built.
 #include <string>
 #include <string_view>
 #include <vector>

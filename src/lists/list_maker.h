@@ -2,10 +2,9 @@
 // What tells the list makers apart. MKLIST and LASTUP write an ASCII list in
 // two parts merged at the end of the section; HTMLLIST writes its index page
 // and one page per area (src/html). The rows are put together where all
-// their steps are known; each command's entry hands its row to RunListMaker.
+// their steps are known; each command's entry hands its row to
+// ReadListSection.
 #include <string_view>
-
-#include "frame/program.h"
 
 namespace zet {
 
@@ -34,8 +33,5 @@ struct ListMaker {
   /// After the total of files in the summary box.
   std::string_view filesWord = " Files";
 };
-
-/// The command's sections read with `maker`'s variant of the list.
-void RunListMaker(const Command& command, const ListMaker& maker);
 
 }  // namespace zet

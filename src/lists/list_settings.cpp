@@ -13,8 +13,8 @@ void TakeRunKeys(ListSettings& to, ListSettings& from) {
   to.ArcCmd = std::move(from.ArcCmd);
   to.ArcDiz = std::move(from.ArcDiz);
   to.ArcCmt = std::move(from.ArcCmt);
-  to.DelAscii = std::move(from.DelAscii);
-  to.Private = std::move(from.Private);
+  to.DelAscii = from.DelAscii;
+  to.Private = from.Private;
 }
 
 }  // namespace

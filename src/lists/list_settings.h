@@ -15,13 +15,13 @@ namespace zet {
 struct ListSettings {
   // per run
   std::string ListFile, AddFile, ArcCmd, ArcDiz, ArcCmt;
-  std::string DelAscii = "N", Private = "N";
+  bool DelAscii = false, Private = false;  ///< DELASCII, PRIVATE
   // per section
   std::int32_t MaxDesc = 0;
   std::string Header, Footer, Path2Fil, Path2Img, BckgImg, ArcFile;
   std::string Text, Archive, Image, Music;
   std::string ImgDef, ImgTxt, ImgArc, ImgImg, ImgMus;
-  std::string ForSysop = "N";
+  bool ForSysop = false;  ///< FORSYSOP
   std::string Charset;  ///< HTMLLIST's CHARSET
   std::string Feed, FeedUrl, FeedLink;  ///< LASTUP's feed of new files
 

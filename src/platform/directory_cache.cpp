@@ -1,7 +1,5 @@
 #include "platform/directory_cache.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "platform/dos_name.h"
 #include "platform/host_file.h"
 #include "platform/run_exit.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -59,19 +58,14 @@ void DropLeastRecent(const std::string& keep) {
 ListingLookup ReadListing(const std::string& dir) {
   std::int64_t readNs = NowNs();
   std::int64_t modifiedNs = ModifiedNs(dir);
-  DIR* stream = ::opendir(dir.c_str());
-  if (stream == nullptr) return {nullptr, DosErrorOf(errno, dos_error::kPathNotFound)};
-  ++directoryCache.reads;
   DirectoryListing listing;
+  auto add = [&listing](std::string_view name, EntryType) { AddName(listing, name); };
+  if (!services.files->readDirectory(dir, add)) return {nullptr, DosErrorOf(errno, dos_error::kPathNotFound)};
+  ++directoryCache.reads;
   listing.modifiedNs = modifiedNs;
   listing.checkedNs = readNs;
   listing.settled = modifiedNs + StampStep(modifiedNs) < readNs;
   listing.lastUse = ++directoryCache.uses;
-  while (const dirent* entry = ::readdir(stream)) {
-    std::string_view name = entry->d_name;
-    if (name != "." && name != "..") AddName(listing, name);
-  }
-  ::closedir(stream);
   DirectoryListing& kept = directoryCache.listings[dir];
   kept = std::move(listing);
   DropLeastRecent(dir);

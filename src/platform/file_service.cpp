@@ -5,10 +5,22 @@
 
 namespace zet {
 
-const FileService kHostFiles = {HostOpenDos,        HostCreateOutput,   WriteAll,          HostStatDos,
-                                HostFindDos,        HostFindNamesDos,   HostEraseDos,      HostRenameDos,
-                                LockedByAnotherWriter, HostCreateWork,  HostSyncFile,      HostStartWriteback,
-                                HostSyncFileSystem, HostSyncDirectory,  HostReplace};
+const FileService kHostFiles = {.open = HostOpenDos,
+                                .create = HostCreateOutput,
+                                .write = WriteAll,
+                                .stat = HostStatDos,
+                                .find = HostFindDos,
+                                .findNames = HostFindNamesDos,
+                                .erase = HostEraseDos,
+                                .rename = HostRenameDos,
+                                .lockedByAnother = LockedByAnotherWriter,
+                                .readDirectory = HostReadDirectory,
+                                .createWork = HostCreateWork,
+                                .syncFile = HostSyncFile,
+                                .startWriteback = HostStartWriteback,
+                                .syncFileSystem = HostSyncFileSystem,
+                                .syncDirectory = HostSyncDirectory,
+                                .replace = HostReplace};
 
 PlatformServices services;
 

@@ -1,12 +1,13 @@
 #pragma once
 // The DOS file service: every open, create, write, search, erase and rename
-// of a DOS path, and every step of publishing a file (its work file, its
-// syncs, its rename into place), goes through the one installed table, as an
-// operating-system layer of methods. The host's table is installed by
-// default; a test puts in its own (a full disk, a denied open, another
-// process's lock, a sync that never happens) and calls the host's for
-// everything else.
+// of a DOS path, every read of a host directory, and every step of
+// publishing a file (its work file, its syncs, its rename into place), goes
+// through the one installed table, as an operating-system layer of methods.
+// The host's table is installed by default; a test puts in its own (a full
+// disk, a denied open, another process's lock, a sync that never happens, a
+// directory that cannot be read) and calls the host's for everything else.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@
 namespace zet {
 
 class OutputTarget;
+
+/// What a directory entry is, as the directory itself tells; Unknown where
+/// the file system does not say, and the entry must be looked at.
+enum class EntryType : unsigned char { Plain, Directory, Link, Other, Unknown };
+/// Given each entry of a directory as it is read: its host name and type.
+using DirectoryVisit = std::function<void(std::string_view name, EntryType type)>;
 
 struct FileService {
   /// An existing plain file, under the sharing rule.
@@ -32,6 +39,10 @@ struct FileService {
   int (*rename)(std::string_view fromDos, std::string_view toDos);
   /// The lock probe: another process holds a write lock over the open file.
   bool (*lockedByAnother)(int fd, const std::string& hostPath);
+  /// Every entry of a host directory but "." and ".." handed to `each`, in
+  /// the directory's order; false with errno set when it could not be
+  /// opened or read to its end: what `each` was given is then a part only.
+  bool (*readDirectory)(const std::string& hostDir, const DirectoryVisit& each);
 
   // Publishing a whole output. Each gives false (or -1) with errno set when
   // the host refused.
@@ -62,6 +73,7 @@ NameSearch HostFindNamesDos(std::string_view dosPattern);
 int HostEraseDos(std::string_view dosPath);
 int HostRenameDos(std::string_view fromDos, std::string_view toDos);
 bool LockedByAnotherWriter(int fd, const std::string& hostPath);
+bool HostReadDirectory(const std::string& hostDir, const DirectoryVisit& each);
 int HostCreateWork(const std::string& hostPath);
 bool HostSyncFile(int fd);
 void HostStartWriteback(int fd);

@@ -1,5 +1,4 @@
 // Find first/next over a host directory, as DOS searches a directory.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "platform/host_file.h"
 #include "platform/list_lock.h"
 #include "platform/output_target.h"
+#include "platform/services.h"
 
 namespace zet {
 
@@ -54,7 +54,7 @@ HostPath DirectoryOf(std::string_view directory) {
 /// A directory entry that a search may see.
 struct Candidate {
   std::string upper, name;
-  unsigned char type;  ///< d_type
+  EntryType type;
   TextOrder order;  ///< of upper
   bool matches;  ///< a name the search wants
 };
@@ -64,8 +64,8 @@ enum class EntryKind { Plain, Other, LinkOutOfDrives };
 /// What a directory entry is, told by the entry where the file system says;
 /// a link or an entry of unknown type is looked up.
 EntryKind KindOf(const std::string& dir, const Candidate& entry) {
-  if (entry.type == DT_REG) return EntryKind::Plain;
-  if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) return EntryKind::Other;
+  if (entry.type == EntryType::Plain) return EntryKind::Plain;
+  if (entry.type != EntryType::Link && entry.type != EntryType::Unknown) return EntryKind::Other;
   std::string path = JoinHost(dir, entry.name);
   if (LinksOutOfDrives(path)) return EntryKind::LinkOutOfDrives;
   struct stat facts {};
@@ -97,21 +97,18 @@ NameSearch HostFindNamesDos(std::string_view dosPattern) {
   if (dir.error != 0) return {};
   std::string wanted = NameFields(DosUpper(pattern.substr(directory.size())));
   const bool everyName = wanted.find_first_not_of('?') == std::string::npos;
-  DIR* stream = ::opendir(dir.path.c_str());
-  if (stream == nullptr) return {};
   // Every valid name takes part, the wanted ones or not: a twin that hides
   // a name is found by its group.
   std::vector<Candidate> candidates, invalid;
-  while (const dirent* entry = ::readdir(stream)) {
-    std::string upper = DosUpper(entry->d_name);
+  auto take = [&](std::string_view name, EntryType type) {
+    std::string upper = DosUpper(name);
     bool valid = IsDos83Name(upper);
-    if (!valid && (IsWorkFileName(entry->d_name) || IsLockFileName(entry->d_name) || upper == "." || upper == ".."))
-      continue;
+    if (!valid && (IsWorkFileName(name) || IsLockFileName(name))) return;
     auto order = OrderOf(upper);
     bool matches = valid && (everyName || FieldsMatch(wanted, NameFields(upper)));
-    (valid ? candidates : invalid).emplace_back(std::move(upper), entry->d_name, entry->d_type, order, matches);
-  }
-  ::closedir(stream);
+    (valid ? candidates : invalid).emplace_back(std::move(upper), std::string(name), type, order, matches);
+  };
+  if (!services.files->readDirectory(dir.path, take)) return {};
   // In name order, the entries themselves left in place: a directory of
   // thousands of files is sorted by two numbers a name.
   std::vector<const Candidate*> sorted;

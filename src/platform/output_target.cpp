@@ -1,6 +1,5 @@
 #include "platform/output_target.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -78,10 +77,11 @@ void CleanLeftovers(const std::string& dir) {
     for (const auto& [upper, twins] : listing->namesByUpper)
       for (const std::string& name : twins)
         if (IsLeftover(dir, name)) leftovers.push_back(name);
-  } else if (DIR* stream = ::opendir(dir.c_str())) {
-    while (const dirent* entry = ::readdir(stream))
-      if (IsLeftover(dir, entry->d_name)) leftovers.emplace_back(entry->d_name);
-    ::closedir(stream);
+  } else {
+    auto take = [&](std::string_view name, EntryType) {
+      if (IsLeftover(dir, name)) leftovers.emplace_back(name);
+    };
+    if (!services.files->readDirectory(dir, take)) leftovers.clear();
   }
   for (const std::string& name : leftovers) RemoveHostFile(JoinHost(dir, name));
 }

@@ -1,6 +1,5 @@
 #include "platform/temporary_directory.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <random>
 #include <vector>
+
+#include "platform/services.h"
 
 namespace zet {
 
@@ -50,11 +51,10 @@ void RemoveIfLeftover(const std::string& dir, const std::string& name, std::size
 
 void RemoveLeftovers(const std::string& base, const std::string& prefix) {
   std::vector<std::string> names;
-  if (DIR* stream = ::opendir(base.c_str())) {
-    while (const dirent* entry = ::readdir(stream))
-      if (std::string_view(entry->d_name).starts_with(prefix)) names.emplace_back(entry->d_name);
-    ::closedir(stream);
-  }
+  auto take = [&](std::string_view name, EntryType) {
+    if (name.starts_with(prefix)) names.emplace_back(name);
+  };
+  if (!services.files->readDirectory(base, take)) return;
   for (const std::string& name : names) RemoveIfLeftover(base, name, prefix.size());
 }
 

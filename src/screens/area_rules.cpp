@@ -2,8 +2,8 @@
 
 namespace zet {
 
-bool ScreenRuleLists(const ScreenArea& area, std::int16_t level, std::string_view privateFlag) {
-  return level >= area.level && (!area.isPrivate || privateFlag == "Y");
+bool ScreenRuleLists(const ScreenArea& area, std::int16_t level, bool privateListed) {
+  return level >= area.level && (!area.isPrivate || privateListed);
 }
 
 bool LogonRuleLists(const ScreenArea& area, std::int16_t level, bool mayEnterPrivate) {

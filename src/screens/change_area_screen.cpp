@@ -33,7 +33,7 @@ void Progress(std::string_view step) {
 
 void VisitScreenArea(TextOut& screenFile, ScreenArea& area, std::int16_t level) {
   ShowAnalyzingArea(area.number);
-  if (ScreenRuleLists(area, level, screens.settings.PrivateFlag)) WriteAreaLine(screenFile, area);
+  if (ScreenRuleLists(area, level, screens.settings.Private)) WriteAreaLine(screenFile, area);
 }
 
 void ShowAnalyzingArea(int area) {

@@ -47,22 +47,16 @@ void ApplyScreenKey(const std::string& key, const std::string& value,
   if (key == "CLRFILE") s.FileColour = value;
   if (key == "CLRBYTE") s.ByteColour = value;
   if (key == "CLRPRVT") s.PrivateColour = value;
-  if (key == "PRIVATE") s.PrivateFlag = screens.form->privateFromFirstLetter ? value.substr(0, 1) : value;
+  if (key == "PRIVATE") s.Private = screens.form->privateSwitch(value);
   if (key == "SEPARAT") s.Separator = value.empty() ? " " : value.substr(0, 1);
   if (key == "SECLEVEL") onSecLevel(value);
 }
 
-void RunScreenMaker(const Command& command, void (*onSecLevel)(const std::string& value)) {
-  CommandStart(command);
-  ReadScreenSection(command.section, onSecLevel);
-  CommandEnd();
-}
-
 }  // namespace
 
-void RunScreenCommand(const Command& command) { RunScreenMaker(command, ScreenOfLevel); }
+void RunScreenCommand(const Command& command) { ReadScreenSection(command.section, ScreenOfLevel); }
 
-void RunLogonCommand(const Command& command) { RunScreenMaker(command, ScreenOfCaller); }
+void RunLogonCommand(const Command& command) { ReadScreenSection(command.section, ScreenOfCaller); }
 
 void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::string& value)) {
   screens.settings = {};

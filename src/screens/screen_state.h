@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/switches.h"
+
 namespace zet {
 
 /// Written after every coloured field; not configurable.
@@ -23,7 +25,7 @@ struct ScreenSettings {
   std::string FileColour = "@X0C";     ///< CLRFILE: file counts
   std::string ByteColour = "@X0C";     ///< CLRBYTE: byte counts
   std::string PrivateColour = "@X0C";  ///< CLRPRVT: every column of a private area
-  std::string PrivateFlag = "Y";       ///< PRIVATE: "Y" lets SCREEN list private areas
+  bool Private = true;                 ///< PRIVATE: SCREEN lists private areas
   std::string Separator = " ";         ///< SEPARAT: between the columns
 };
 
@@ -62,12 +64,12 @@ struct ScreenAreas {
 
 /// What an edition changes in its screens.
 struct ScreenForm {
-  bool markers;                ///< "P" and "O" in front of an area line, and the private colour
-  bool privateFromFirstLetter; ///< PRIVATE takes its value's first letter, else the whole value
-  bool logEveryArea;           ///< " + Analyzing Area : " logged without the trace switch too
+  bool markers;  ///< "P" and "O" in front of an area line, and the private colour
+  bool (*privateSwitch)(std::string_view value);  ///< how PRIVATE's value turns it on
+  bool logEveryArea;  ///< " + Analyzing Area : " logged without the trace switch too
 };
-inline constexpr ScreenForm kFullScreenForm{true, true, false};
-inline constexpr ScreenForm kCompactScreenForm{false, false, true};
+inline constexpr ScreenForm kFullScreenForm{true, SwitchOn, false};
+inline constexpr ScreenForm kCompactScreenForm{false, WholeValueIsY, true};
 
 struct ScreenState {
   const ScreenForm* form = &kFullScreenForm;

@@ -5,6 +5,7 @@
 #include "platform/dos_name.h"
 #include "platform/dos_path.h"
 #include "platform/host_file.h"
+#include "platform/run_exit.h"
 
 namespace zet {
 
@@ -33,12 +34,15 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
 
 std::optional<FoundInArea> FindInAreaDirectories(const std::vector<std::string>& directories, std::string_view name,
                                                  FileFacts (*facts)(std::string_view location)) {
+  std::optional<FoundInArea> untold;
   for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
     std::string location = InDirectory(*directory, name);
     FileFacts found = facts(location);
     if (found.error == 0) return FoundInArea{std::move(location), found};
+    bool missing = found.error == dos_error::kFileNotFound || found.error == dos_error::kPathNotFound;
+    if (!missing && !untold) untold = FoundInArea{std::move(location), found};
   }
-  return std::nullopt;
+  return untold;
 }
 
 AreaFiles ReadAreaFiles(const CurrentArea& area) {

@@ -28,7 +28,9 @@ struct FoundInArea {
 /// The name in an area's directories (AreaDirectories), the last one
 /// first: the file lies in the last directory where `facts` finds it
 /// (error 0), so a file kept in several directories is taken from the last
-/// of them.
+/// of them. Found nowhere, the name is given with the first error other
+/// than a missing file or path (2, 3) met, if any: it may lie where nobody
+/// can look.
 std::optional<FoundInArea> FindInAreaDirectories(const std::vector<std::string>& directories, std::string_view name,
                                                  FileFacts (*facts)(std::string_view location));
 /// The plain files of an area's directories, each directory read once: a

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_fixture.h"
-#include "archive/exec_shrunk.h"
+#include "archive/child_program.h"
 #include "platform/cp437.h"
 
 namespace zet {

@@ -2,9 +2,9 @@
 // row per area, rewritten for each of its files.
 #include <gtest/gtest.h>
 
+#include "app/dispatch.h"
 #include "archive/archive_state.h"
 #include "boardfixture/board_fixture.h"
-#include "execcmd/exec_command.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -54,7 +54,7 @@ TEST(ExecConsoleTest, OneRowPerAreaEndsOnItsFilesSeenAndMatched) {
   run.ConfigFileName = "ZETFL.CFG";
   OpenRunLog();
 
-  RunExecCommand(*run.Current);
+  RunCommand(*run.Current);
 
   CloseRunLog();
   SetEnvironment("COMSPEC", savedComspec);

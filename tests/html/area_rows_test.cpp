@@ -120,7 +120,7 @@ TEST_F(AreaRowsTest, MaxDescShowsOneLineFewerThanTheTextLists) {
 
 TEST_F(AreaRowsTest, SysopLinksFindTheFileInPathOrExtraDirectories) {
   ListSettings& s = listMaker.settings;
-  s.ForSysop = "Y";
+  s.ForSysop = true;
   std::string here = std::filesystem::current_path().string();
   struct Case {
     std::string path2fil, arj, extra;
@@ -146,7 +146,7 @@ TEST_F(AreaRowsTest, SysopLinksFindTheFileInPathOrExtraDirectories) {
 TEST_F(AreaRowsTest, SysopLinksSpellNamesAsTheHostDoes) {
   namespace fs = std::filesystem;
   ListSettings& s = listMaker.settings;
-  s.ForSysop = "Y";
+  s.ForSysop = true;
   s.Path2Fil = "/FILES/";
   fs::remove_all(dir_ / "FILES/MORE");
   test::WriteBytes(dir_ / "FILES/More/OnlyXtra.zip", "x");

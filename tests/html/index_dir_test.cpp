@@ -92,7 +92,7 @@ TEST_F(IndexDirTest, SettingsOfThePages) {
   const ListSettings& s = listMaker.settings;
   EXPECT_EQ(s.Header, "HEAD.HTM");
   EXPECT_EQ(s.Footer, "") << "a missing footer is dropped when its line is read";
-  EXPECT_EQ(s.ForSysop, "Y");
+  EXPECT_TRUE(s.ForSysop);
   EXPECT_EQ(s.Path2Fil, "/FILES/");
   EXPECT_EQ(s.ArcFile, "SITE.ZIP");
 }

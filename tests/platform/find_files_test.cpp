@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/dos_name.h"
 #include "platform/environment.h"
 #include "support/e2e.h"
+#include "support/faulty_files.h"
 
 namespace zet {
 namespace {
@@ -176,6 +178,20 @@ TEST_F(FindFilesTest, RelativePatternSearchesTheCurrentDirectory) {
   fs::current_path(dir / "area");
   EXPECT_EQ(NamesFound("*.ZIP"), Names({"PKZ204G.ZIP"}));
   fs::current_path(previous);
+}
+
+// A directory that cannot be read shows nothing, and is no missing one: a
+// file in it is not "not found". Once it reads again its names are back.
+TEST_F(FindFilesTest, ADirectoryThatCannotBeReadIsNoMissingDirectory) {
+  test::UsingFaultyFiles files;
+  const std::string area = (dir / "area").string();
+  test::fileFaults.directoryReadError = [&](const std::string& hostDir) { return hostDir == area ? EIO : 0; };
+  EXPECT_EQ(NamesFound("C:\\AREA\\*.*"), Names{});
+  EXPECT_FALSE(DirectoryReadable("C:\\AREA\\"));
+  EXPECT_EQ(StatFile("C:\\AREA\\ARJ250A.EXE").error, 5);
+  test::fileFaults.directoryReadError = {};
+  EXPECT_EQ(StatFile("C:\\AREA\\ARJ250A.EXE").error, 0);
+  EXPECT_EQ(NamesFound("C:\\AREA\\*.ZIP"), Names{"PKZ204G.ZIP"});
 }
 
 }  // namespace

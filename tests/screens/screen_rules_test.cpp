@@ -19,16 +19,15 @@ TEST(AreaRules, ScreenListsByLevelAndThePrivateFlag) {
     std::int16_t areaLevel;
     bool isPrivate;
     std::int16_t level;
-    const char* privateFlag;
+    bool privateListed;
     bool listed;
   } cases[] = {
-      {10, false, 10, "Y", true}, {11, false, 10, "Y", false}, {-5, false, 0, "N", true},
-      {5, true, 10, "Y", true},   {5, true, 10, "N", false},   {5, true, 10, "", false},
-      {50, true, 10, "Y", false},
+      {10, false, 10, true, true}, {11, false, 10, true, false}, {-5, false, 0, false, true},
+      {5, true, 10, true, true},   {5, true, 10, false, false},  {50, true, 10, true, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ScreenRuleLists(Area(c.areaLevel, c.isPrivate), c.level, c.privateFlag), c.listed)
-        << c.areaLevel << " " << c.isPrivate << " " << c.level << " " << c.privateFlag;
+    EXPECT_EQ(ScreenRuleLists(Area(c.areaLevel, c.isPrivate), c.level, c.privateListed), c.listed)
+        << c.areaLevel << " " << c.isPrivate << " " << c.level << " " << c.privateListed;
 }
 
 TEST(AreaRules, LogonListsPrivateAreasByAccessAlone) {

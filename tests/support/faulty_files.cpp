@@ -44,6 +44,15 @@ bool FaultyLocked(int fd, const std::string& hostPath) {
   return kHostFiles.lockedByAnother(fd, hostPath);
 }
 
+bool FaultyReadDirectory(const std::string& hostDir, const DirectoryVisit& each) {
+  fileFaults.directoriesRead.push_back(hostDir);
+  if (int error = fileFaults.directoryReadError ? fileFaults.directoryReadError(hostDir) : 0) {
+    errno = error;
+    return false;
+  }
+  return kHostFiles.readDirectory(hostDir, each);
+}
+
 int FaultyCreateWork(const std::string& hostPath) {
   if (fileFaults.beforeWorkCreate) fileFaults.beforeWorkCreate(hostPath);
   int fd = kHostFiles.createWork(hostPath);
@@ -86,10 +95,22 @@ bool FaultyReplace(const std::string& workPath, const std::string& finalPath) {
   return kHostFiles.replace(workPath, finalPath);
 }
 
-const FileService kFaultyFiles = {FaultyOpen,        FaultyCreate,         FaultyWrite,        kHostFiles.stat,
-                                  kHostFiles.find,   kHostFiles.findNames, kHostFiles.erase,   kHostFiles.rename,
-                                  FaultyLocked,      FaultyCreateWork,     FaultySyncFile,     kHostFiles.startWriteback,
-                                  FaultySyncFileSystem, FaultySyncDirectory, FaultyReplace};
+const FileService kFaultyFiles = {.open = FaultyOpen,
+                                  .create = FaultyCreate,
+                                  .write = FaultyWrite,
+                                  .stat = kHostFiles.stat,
+                                  .find = kHostFiles.find,
+                                  .findNames = kHostFiles.findNames,
+                                  .erase = kHostFiles.erase,
+                                  .rename = kHostFiles.rename,
+                                  .lockedByAnother = FaultyLocked,
+                                  .readDirectory = FaultyReadDirectory,
+                                  .createWork = FaultyCreateWork,
+                                  .syncFile = FaultySyncFile,
+                                  .startWriteback = kHostFiles.startWriteback,
+                                  .syncFileSystem = FaultySyncFileSystem,
+                                  .syncDirectory = FaultySyncDirectory,
+                                  .replace = FaultyReplace};
 
 }  // namespace
 

@@ -32,8 +32,13 @@ struct FileFaults {
   /// Called with a work file's host path just before it is created, to put
   /// something at that name first.
   std::function<void(const std::string& hostPath)> beforeWorkCreate;
+  /// The errno a read of this host directory fails with (EACCES for rights
+  /// taken away, EIO for a failing disk); 0 reads it.
+  std::function<int(const std::string& hostDir)> directoryReadError;
 
   long writes = 0;
+  /// Host directories asked for, in order, whether their read failed or not.
+  std::vector<std::string> directoriesRead;
   /// Work files renamed into place with unsynced bytes, in order.
   std::vector<std::string> renamedUnsynced;
   std::map<int, std::string> workFiles;  ///< host path by descriptor

@@ -17,11 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> present;
+std::set<std::string> present, unreadable;
 int probes = 0;
 FileFacts IsPresent(std::string_view location) {
   ++probes;
-  return FileFacts{present.count(std::string(location)) > 0 ? 0 : 2, 0, {}};
+  std::string at(location);
+  return FileFacts{present.count(at) > 0 ? 0 : unreadable.count(at) > 0 ? 5 : 2, 0, {}};
 }
 
 CurrentArea AreaWith(std::string path, std::vector<std::string> extra) {
@@ -39,26 +40,35 @@ TEST(AreaDirectoriesTest, PathThenExtraDirectoriesWithoutBlanksOrEmptySlots) {
   EXPECT_EQ(InDirectory("C:\\FILES", "A.ZIP"), "C:\\FILES\\A.ZIP");
 }
 
+// A directory that cannot be read (error 5) is passed over, and named only
+// when the file is found nowhere else: it may lie there.
 TEST(AreaDirectoriesTest, TheLastDirectoryHoldingTheNameWins) {
   CurrentArea area = AreaWith("C:\\FILES\\", {"D:\\CD\\", "E:\\MORE\\"});
   struct Case {
     std::set<std::string> files;
     std::optional<std::string> found;
     int probes;  ///< directories looked at: none after the one that holds it
+    std::set<std::string> unreadable = {};
+    int error = 0;
   } cases[] = {
       {{}, std::nullopt, 3},
       {{"C:\\FILES\\A.ZIP"}, "C:\\FILES\\A.ZIP", 3},
       {{"C:\\FILES\\A.ZIP", "D:\\CD\\A.ZIP"}, "D:\\CD\\A.ZIP", 2},
       {{"C:\\FILES\\A.ZIP", "E:\\MORE\\A.ZIP", "D:\\CD\\A.ZIP"}, "E:\\MORE\\A.ZIP", 1},
       {{"D:\\CD\\A.ZIP", "C:\\FILES\\B.ZIP"}, "D:\\CD\\A.ZIP", 2},
+      {{"C:\\FILES\\A.ZIP"}, "C:\\FILES\\A.ZIP", 3, {"E:\\MORE\\A.ZIP"}},
+      {{}, "D:\\CD\\A.ZIP", 3, {"D:\\CD\\A.ZIP", "C:\\FILES\\A.ZIP"}, 5},
   };
   for (const Case& c : cases) {
     present = c.files;
+    unreadable = c.unreadable;
     probes = 0;
     std::optional<FoundInArea> found = FindInAreaDirectories(AreaDirectories(area), "A.ZIP", IsPresent);
     EXPECT_EQ(found ? std::optional(found->location) : std::nullopt, c.found);
+    EXPECT_EQ(found ? found->facts.error : 0, c.error);
     EXPECT_EQ(probes, c.probes);
   }
+  unreadable.clear();
 }
 
 TEST(AreaDirectoriesTest, AreaFilesGiveTheLastDirectoryHoldingTheName) {

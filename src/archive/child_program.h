@@ -1,5 +1,9 @@
 #pragma once
-// Running one child program and reading its termination word.
+// One child program run to its end, its console output shown in the current
+// window while the capture is on, and how it ended as a DOS termination word
+// (type * 256 + exit code). ExecShrunk keeps its DOS name: there it shrank
+// the program's memory block for the child; on Linux only the check of free
+// memory is left of that.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +28,7 @@ inline constexpr std::uint16_t kNotEnoughMemory = 8;
 std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters);
 /// The same run with how the child ended: `startError` tells a child that
 /// never started from one that ended with that exit code.
-ChildEnd RunShrunk(std::string_view program, std::string_view parameters);
+ChildEnd RunChildProgram(std::string_view program, std::string_view parameters);
 
 /// A command tail as arguments: its first word, then the rest as one
 /// argument exactly as written ("/C", "ZETCOMP.BAT").

@@ -1,4 +1,4 @@
-#include "archive/exec_shrunk.h"
+#include "archive/child_program.h"
 
 #include "archive/archive_state.h"
 #include "archive/child_text.h"
@@ -48,7 +48,7 @@ std::vector<std::string> SplitCommandTail(std::string_view parameters) {
   return args;
 }
 
-ChildEnd RunShrunk(std::string_view program, std::string_view parameters) {
+ChildEnd RunChildProgram(std::string_view program, std::string_view parameters) {
   ChildEnd end;
   if (archiving.freeMemory() < kChildMemoryNeeded) {
     end.startError = kNotEnoughMemory;
@@ -81,7 +81,7 @@ ChildEnd RunShrunk(std::string_view program, std::string_view parameters) {
 }
 
 std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters) {
-  return TerminationWord(RunShrunk(program, parameters));
+  return TerminationWord(RunChildProgram(program, parameters));
 }
 
 void CaptureConsoleOutput() { archiving.capturing = true; }
