@@ -6,7 +6,8 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
-#include "lists/files_lst.h"
+#include "lists/entry_tally.h"
+#include "lists/list_settings.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/terminal.h"
@@ -38,8 +39,8 @@ AreaCounts CountList(int area) {
   TextIn list;
   // One open: a list that cannot be opened is an area without entries.
   if (!HasList(board.area) || list.Open(listPath) != 0) return counts;
-  ListReader reader(list, LeadingLines::Skip);
-  while (reader.TallyNext(counts.Files, counts.Bytes)) {
+  for (auto lines = list.NextLines(); !lines.empty(); lines = list.NextLines()) {
+    TallyEntries(lines, listProgram.Columns, counts.Files, counts.Bytes);
     // Shown when a frame would show it; WriteAreaLine draws the final row.
     if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }
