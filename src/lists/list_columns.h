@@ -25,13 +25,17 @@ inline constexpr std::size_t kDateFieldWidth = 2, kDateWidth = 8;
 /// The entry line FILELST writes, the full edition's only, and reads back:
 /// the name padded to its columns and a blank, the size right-aligned in
 /// its own columns, a blank, the date in the full edition's columns, a
-/// blank, the description (of which HTMLLIST too reads so many columns).
+/// blank, a description text; each further text on a continuation line,
+/// at the same column.
 struct WrittenEntryColumns {
   std::size_t sizeFirst = 0, sizeWidth = 0;
-  std::size_t descriptionFirst = 0, descriptionWidth = 0;
+  std::size_t descriptionFirst = 0;
+  std::size_t descriptionWidth = 0;  ///< columns of it read back, by HTMLLIST too
+  std::size_t textWidth = 0;         ///< a description text as written
 };
-/// Size in 14-21, description from 32, 50 of its columns read.
-inline constexpr WrittenEntryColumns kWrittenEntry{14, 8, 32, 50};
+/// Size in 14-21, description from 32, 50 of its columns read, texts of 45:
+/// lines of 76.
+inline constexpr WrittenEntryColumns kWrittenEntry{14, 8, 32, 50, 45};
 static_assert(kWrittenEntry.sizeFirst == kNameWidth + 2 &&
               kFullListColumns.month == kWrittenEntry.sizeFirst + kWrittenEntry.sizeWidth + 1 &&
               kWrittenEntry.descriptionFirst == kFullListColumns.month + kDateWidth + 1);
