@@ -28,9 +28,10 @@ namespace {
 /// its digit places, each place's digits summed in a 16-bit lane.
 class SizeLanes {
  public:
+  // Of the 16 bytes the last sizeWidth are the field's: those of the first
+  // eight (bits 0-7 of a compare's mask) are ahead of its places.
   explicit SizeLanes(const ListColumns& columns)
-      : end_(columns.sizeFirst - 1 + columns.sizeWidth),
-        ahead_((0xFFu << (16 - columns.sizeWidth)) & 0xFFu) {}
+      : end_(columns.sizeFirst - 1 + columns.sizeWidth), ahead_((0xFFu << (16 - columns.sizeWidth)) & 0xFFu) {}
   /// The columns have room for the 16 bytes, and a field of eight places
   /// with at most eight blanks ahead of them.
   static bool Fit(const ListColumns& columns) {
@@ -49,7 +50,7 @@ class SizeLanes {
     __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     unsigned digits = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
-    unsigned placeBlanks = blanks >> 8;  // before the digits (all blanks add 0, as they read)
+    unsigned placeBlanks = blanks >> 8;  // the places are the last eight bytes (all blanks add 0, as they read)
     // blanks ahead of the places, the places blanks or digits, the blanks
     // among them a run from the first (a run of low bits plus one has none
     // in common with it)
@@ -71,7 +72,7 @@ class SizeLanes {
   }
 
  private:
-  std::size_t end_;   ///< the field's end: the column after its last, less 1
+  std::size_t end_;   ///< the offset just past the field: its last column
   unsigned ahead_;    ///< the field's bytes before its eight places, which are blanks
   __m128i places_ = _mm_setzero_si128();
 };
