@@ -77,8 +77,8 @@ void LogEntryDate(std::string_view line, bool isNew) {
   int year = FullYear(date);
   bool dated = year != 1900;
   if (dated)
-    LogLine("   - File Date : " + DateColumns(line) + "->" + BlankPad3(date.day) + "/" + BlankPad3(date.month) +
-            "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
+    LogLine("   - File Date : " + std::string(DateColumns(line)) + "->" + BlankPad3(date.day) + "/" +
+            BlankPad3(date.month) + "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
   if (isNew) LogLine("==> ok..");
   else if (dated) LogLine("===> No ");
 }
@@ -91,10 +91,10 @@ void ListNewEntries(TextIn& list, FileTally& tally) {
     if (DebugOn()) LogEntryDate(line, isNew);
     return isNew;
   };
-  ListReader reader(list, LeadingLines::Skip);
+  ListReader reader(list, LeadingLines::Skip, isNew);
   ListEntry entry;
   std::string framed;
-  while (reader.NextWanted(entry, isNew)) {
+  while (reader.Next(entry)) {
     CountEntry(entry.line, tally);
     WriteFramed(framed, entry.line);
     for (const std::string& line : entry.Continuation()) WriteFramed(framed, line);

@@ -6,6 +6,7 @@
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/text.h"
+#include "lists/list_columns.h"
 #include "platform/dos_file.h"
 
 namespace zet {
@@ -28,8 +29,12 @@ std::string_view ExtensionOf(std::string_view path) {
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1, 3);
 }
 
-/// A text that ends a read line: exactly 45 characters.
-std::string LineText(std::string_view text) { return PadRight(text.substr(0, 43), 44); }
+/// A description text padded to its width (PadRight pads to one more).
+std::string WholeText(std::string_view text) { return PadRight(text, static_cast<int>(kWrittenEntry.textWidth) - 1); }
+
+/// A text that ends a read line: its first 43 characters, two short of a
+/// whole text, padded to exactly a text's width.
+std::string LineText(std::string_view text) { return WholeText(text.substr(0, kWrittenEntry.textWidth - 2)); }
 
 std::string ReadWhole(BinaryIn& file) {
   std::string bytes;
@@ -41,7 +46,7 @@ std::string ReadWhole(BinaryIn& file) {
 }  // namespace
 
 std::vector<std::string> FixedTexts() {
-  return {PadRight("No description", 44), PadRight("File added by ZetFL", 44)};
+  return {WholeText("No description"), WholeText("File added by ZetFL")};
 }
 
 bool ExtractDescription(std::string_view path) {
@@ -71,7 +76,7 @@ std::vector<std::string> DescriptionTexts(std::string_view bytes) {
     if (bytes.starts_with('\n')) bytes.remove_prefix(1);
     for (std::size_t lf; (lf = line.find('\n')) != std::string_view::npos && lf + 1 < line.size();
          line.remove_prefix(lf + 1))
-      texts.push_back(PadRight(line.substr(0, lf), 44));
+      texts.push_back(WholeText(line.substr(0, lf)));
     if (line.ends_with('\n')) line.remove_suffix(1);
     texts.push_back(LineText(line));
   } while (!bytes.empty());

@@ -13,7 +13,7 @@ void ListSource::Open(std::string_view listPath) {
 
 bool ListSource::Next(std::string& line) {
   if (!list_.IsOpen() || list_.AtEnd()) return false;
-  list_.ReadLine(line);
+  line = list_.ReadLine();
   if (backup_.IsOpen()) backup_.WriteLine(line);
   return true;
 }

@@ -4,7 +4,8 @@
 #include "frame/errors.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
-#include "lists/files_lst.h"
+#include "lists/entry_fields.h"
+#include "lists/list_columns.h"
 
 namespace zet {
 
@@ -63,6 +64,12 @@ bool IsInList(std::string_view name) { return fileList.newList.listedNames.conta
 
 std::string ListDateOf(const DosDateTime& time) {
   return ZeroPad2(time.month) + "-" + ZeroPad2(time.day) + "-" + ZeroPad2(time.year % 100);
+}
+
+std::string EntryHead(std::string_view name, std::int32_t size, std::string_view date) {
+  // PadRight and PadLeft pad to one more than they are given
+  return PadRight(name, static_cast<int>(kNameWidth)) +
+         PadLeft(LongText(size), static_cast<int>(kWrittenEntry.sizeWidth) - 1) + " " + std::string(date) + " ";
 }
 
 SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType) {

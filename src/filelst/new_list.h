@@ -23,6 +23,10 @@ void WriteListLine(std::string_view line);
 bool IsInList(std::string_view name);
 /// The MM-DD-YY date a list gives a file of that time stamp.
 std::string ListDateOf(const DosDateTime& time);
+/// An entry line as far as its description: the name padded to its
+/// columns and a blank, the size right-aligned in its columns, a blank, the
+/// date and a blank.
+std::string EntryHead(std::string_view name, std::int32_t size, std::string_view date);
 /// Sorts the held lines by `sortType` into the new list, which a sort
 /// that changes the order rewrites also when the maintenance did not.
 SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType);

@@ -14,7 +14,7 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
-#include "lists/files_lst.h"
+#include "lists/entry_fields.h"
 #include "platform/cp437.h"
 #include "platform/dos_name.h"
 #include "platform/held_directories.h"
@@ -27,13 +27,13 @@ namespace zet {
 namespace {
 
 /// The entry's name as FindOnDisk takes it: columns 1-12 up to a double blank.
-std::string ListedName(std::string_view line) { return CutAtDoubleBlank(Columns(line, 1, 12)); }
+std::string ListedName(std::string_view line) { return CutAtDoubleBlank(NameColumns(line)); }
 
 /// A listed file that is still there: its line as it stays or is rewritten.
 void WriteCheckedEntry(const std::string& line, const FileFacts& disk) {
   std::string diskDate = ListDateOf(disk.time);
-  bool dateDiffers = Columns(line, 23, 8) != diskDate;
-  bool sizeDiffers = NumberOrZero(Columns(line, 14, 8)) != disk.size;
+  bool dateDiffers = DateColumns(line, kFullListColumns) != diskDate;
+  bool sizeDiffers = NumberOrZero(WrittenSizeColumns(line)) != disk.size;
   const FileListSettings& s = fileList.settings;
   if (!((dateDiffers && s.ChkDate) || (sizeDiffers && s.ChkSize))) {
     WriteListLine(line);
@@ -42,8 +42,7 @@ void WriteCheckedEntry(const std::string& line, const FileFacts& disk) {
   if (dateDiffers) ++fileList.counts.dateChanged;
   if (sizeDiffers) ++fileList.counts.sizeChanged;
   if (DebugOn()) LogLine("==> ok..");
-  WriteListLine(PadRight(Columns(line, 1, 12), 12) + PadLeft(LongText(disk.size), 7) + " " + diskDate + " " +
-                std::string(Columns(line, 32, 50)));
+  WriteListLine(EntryHead(NameColumns(line), disk.size, diskDate) + std::string(DescriptionColumns(line)));
 }
 
 /// The list rebuilt entry by entry. Dropping an entry reads on past its

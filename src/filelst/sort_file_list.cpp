@@ -4,7 +4,7 @@
 
 #include "frame/progress.h"
 #include "frame/text.h"
-#include "lists/files_lst.h"
+#include "lists/entry_fields.h"
 
 namespace zet {
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kGetFile = " -Sort: Get File : ";
 
-TextOrder EntryName(std::string_view line) { return OrderOf(StripBlanks(Columns(line, 1, 12))); }
+TextOrder EntryName(std::string_view line) { return OrderOf(StripBlanks(NameColumns(line))); }
 
 /// "To sort before" in the area's order.
 bool SortsBefore(const SortRecord& a, const SortRecord& b, std::int16_t sortType) {
@@ -69,11 +69,12 @@ void CopyEntry(const std::vector<std::string>& lines, TextOut& list, const SortR
 }  // namespace
 
 std::string DateKey(std::string_view line) {
-  std::string_view year = Columns(line, 29, 2);
+  const ListColumns& date = kFullListColumns;
+  std::string_view year = Columns(line, date.year, kDateFieldWidth);
   std::string key;
   key.reserve(8);
   if (year.size() == 2 && IsListDigit(year[0]) && IsListDigit(year[1])) key = year < "80" ? "20" : "19";
-  key.append(year).append(Columns(line, 23, 2)).append(Columns(line, 26, 2));
+  key.append(year).append(Columns(line, date.month, kDateFieldWidth)).append(Columns(line, date.day, kDateFieldWidth));
   return key;
 }
 

@@ -15,6 +15,7 @@
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
+#include "lists/list_columns.h"
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
 #include "platform/dos_path.h"
@@ -89,8 +90,7 @@ void AddListEntry(std::string_view dir, std::string_view name) {
   std::string path = InDirectory(dir, name);
   FileFacts facts = StatFile(path);
   CheckDos(facts.error);
-  std::string head = PadRight(StripBlanks(name), 11) + " " + PadLeft(LongText(facts.size), 7) + " " +
-                     ListDateOf(facts.time) + " ";
+  std::string head = EntryHead(StripBlanks(name), facts.size, ListDateOf(facts.time));
   // A dry run runs no archiver: the entry gets the fixed texts.
   std::optional<std::vector<std::string>> texts = run.DryRun ? FixedTexts() : DescribeFile(path);
   if (!texts) {
@@ -103,7 +103,7 @@ void AddListEntry(std::string_view dir, std::string_view name) {
     return;
   }
   for (std::size_t i = 0; i < texts->size(); ++i)
-    WriteListLine((i == 0 ? head : std::string(31, ' ')) + (*texts)[i]);
+    WriteListLine((i == 0 ? head : std::string(kWrittenEntry.descriptionFirst - 1, ' ')) + (*texts)[i]);
 }
 
 void EraseFromDisk(std::string_view dir, std::string_view name) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/terminal.h"
 
@@ -47,12 +46,6 @@ std::size_t PutGlyphRun(std::string_view text) {
   const std::uint8_t attr = CurrentAttr();
   Cell* cell = &s.At(s.cursorColumn, s.cursorRow);
   std::size_t run = 0;
-  // Eight characters at a time while none of them lies below 14, where the
-  // control characters are.
-  for (std::uint64_t word; run + 8 <= limit; run += 8) {
-    std::memcpy(&word, text.data() + run, 8);
-    if (((word - 0x0E0E0E0E0E0E0E0E) & ~word & 0x8080808080808080) != 0) break;
-  }
   while (run < limit && !IsControl(static_cast<unsigned char>(text[run]))) ++run;
   for (std::size_t k = 0; k < run; ++k) cell[k] = Cell{static_cast<unsigned char>(text[k]), attr};
   if (run < room) {

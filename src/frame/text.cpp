@@ -1,9 +1,7 @@
 #include "frame/text.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include <charconv>
+#include <cstdint>
 
 namespace zet {
 
@@ -20,18 +18,9 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string StripBlanks(std::string_view text) {
-  // Most record fields so stripped are empty: told eight bytes at a time
-  // (a byte is a blank or a NUL when it has no bit outside 0x20).
-  std::size_t k = 0;
-  for (std::uint64_t word; k + 8 <= text.size(); k += 8) {
-    std::memcpy(&word, text.data() + k, 8);
-    if ((word & 0xDFDFDFDFDFDFDFDF) != 0) break;
-  }
-  while (k < text.size() && (text[k] & 0xDF) == 0) ++k;
-  if (k == text.size()) return {};
-  std::string out(text.size() - k, ' ');
+  std::string out(text.size(), ' ');
   std::size_t kept = 0;
-  for (char c : text.substr(k))
+  for (char c : text)
     if (c != ' ' && c != '\0') out[kept++] = c;
   out.resize(kept);
   return out;
@@ -143,23 +132,11 @@ bool ParseWholeNumber(std::string_view text, std::int32_t& value) {
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   if (p == end) return false;
-  // Up to 18 digits cannot overflow the accumulator, so they are taken
-  // without a test per digit; longer ones (leading zeros) one by one.
   std::uint64_t v = 0;
-  if (end - p <= 18) {
-    bool digits = true;
-    for (; p != end; ++p) {
-      unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-      digits &= digit <= 9;
-      v = v * 10 + digit;
-    }
-    if (!digits) return false;
-  } else {
-    for (; p != end; ++p) {
-      if (*p < '0' || *p > '9') return false;
-      v = v * 10 + static_cast<unsigned>(*p - '0');
-      if (v > 2147483648ULL) return false;
-    }
+  for (; p != end; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    v = v * 10 + static_cast<unsigned>(*p - '0');
+    if (v > 2147483648ULL) return false;  // past every 32-bit number: leading zeros keep a long one small
   }
   if (v > (negative ? 2147483648ULL : 2147483647ULL)) return false;
   value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));

@@ -30,11 +30,11 @@ constexpr int kEntryWidth = 71;
 // is not listed, and any before the first entry, are not written.
 void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& window, FileTally& tally) {
   std::string framed;
-  ListReader reader(list, LeadingLines::Skip);
-  ListEntry entry;
   auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, window); };
   AreaFeed feed(style.newOnly);
-  while (reader.NextWanted(entry, listed)) {
+  ListReader reader(list, LeadingLines::Skip, listed);
+  ListEntry entry;
+  while (reader.Next(entry)) {
     if (tally.files == 0) WriteAreaHeader();
     ++tally.files;
     tally.bytes += EntrySize(entry.line);

@@ -17,7 +17,6 @@
 #include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
-#include "platform/line_ends.h"
 
 namespace zet {
 
@@ -58,17 +57,6 @@ void CopyPart(std::string_view part, BinaryOut& list, std::string_view label) {
   in.Close();
 }
 
-// Read line by line and written again, every line of the block comes out as
-// it is: each ends in CR LF and none is longer than a kept line.
-bool ReadsAsWritten(std::string_view block) {
-  const char* end = block.data() + block.size();
-  std::size_t rest = SplitLines(block.data(), block.size(), kMaxText, [end](const char* line, std::size_t length) {
-    const char* stop = line + length;
-    return *stop == '\r' && stop + 1 < end && stop[1] == '\n';
-  });
-  return rest == block.size();
-}
-
 }  // namespace
 
 void CompleteList() {
@@ -100,11 +88,8 @@ void MergeList(std::string_view bodyPart, std::string_view headPart, std::string
 void AppendPartLines(std::string_view part, TextOut& list) {
   TextIn in;
   CheckDos(in.Open(part));
-  std::string_view block;
-  while (in.NextLineBlock(block)) {
-    if (ReadsAsWritten(block)) list.Write(block);
-    else EachLine(block, [&list](std::string_view line) { list.WriteLine(line.substr(0, kMaxText)); });
-  }
+  for (auto lines = in.NextLines(); !lines.empty(); lines = in.NextLines())
+    for (std::string_view line : lines) list.WriteLine(line);
   in.Close();
 }
 

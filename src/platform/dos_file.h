@@ -36,8 +36,10 @@ class PublishSet;
 
 /// Text file read line by line. A line is at most 255 characters, the rest of
 /// a longer line is skipped; CR LF, CR and LF each end a line; Ctrl-Z ends
-/// the file. Reading a file that is not open ends the run with I/O error
-/// 103, a failed read with 100.
+/// the file. The lines are read many at once, as many as the read buffer
+/// holds whole, and handed out from there one by one or all together.
+/// Reading a file that is not open ends the run with I/O error 103, a failed
+/// read with 100.
 class TextIn {
  public:
   TextIn();
@@ -52,26 +54,10 @@ class TextIn {
   bool AtEnd();
   /// Next line without its line end; empty at the end.
   std::string ReadLine();
-  /// The same into a buffer the caller keeps, for readers of long files.
-  void ReadLine(std::string& line);
-  /// Byte offset of the next line: where Seek finds it again.
-  std::int64_t Position();
-  /// Reads on from a byte offset that Position gave.
-  void Seek(std::int64_t offset);
-  /// The same without a copy: valid until the next read or close of the file.
-  std::string_view ReadLineView();
-  /// AtEnd and ReadLineView in one: false at the end.
-  bool NextLine(std::string_view& line);
-  /// The next lines at once, as many as the read buffer holds whole (at
-  /// least one; none at the end), for readers of long lists. Valid until
-  /// the next read or close; Position then stands after all of them.
+  /// The lines read at once that are not yet handed out (at least one;
+  /// none at the end), for readers of long lists. Valid until the next
+  /// read or close.
   std::span<const std::string_view> NextLines();
-  /// The next lines at once as one text, for readers that look at each
-  /// line once and keep none: every line from here that ends in the read
-  /// buffer, with its line end, lines longer than a kept line whole; else
-  /// the next line alone, as NextLine reads it. EachLine splits it. Valid
-  /// until the next read or close; false at the end.
-  bool NextLineBlock(std::string_view& block);
   void Close();
 
  private:

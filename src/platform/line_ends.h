@@ -1,82 +1,39 @@
 #pragma once
-// Where the lines of a read buffer end, looked for 64 bytes at a time: a
-// list's every byte is looked at, so this is the reader's inner loop.
-#include <algorithm>
-#include <bit>
+// Where the lines of a read buffer end. A list's every byte is looked at
+// here, so this is the reader's inner loop: 64 bytes are told at once, as a
+// bitmap of their CRs and LFs, and the lines are taken from the bitmap.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <limits>
+#include <span>
 #include <string_view>
 
 namespace zet {
 
-/// For each of `windows` 64-byte windows from `p`, one bit per byte, set
-/// for a CR or a LF. Every byte of the windows is read.
-void FindLineEnds(const char* p, std::size_t windows, std::uint64_t* bits);
+/// One bit per byte of the 64 from `p`, the first byte the lowest bit, set
+/// for a CR or a LF: the form the program reads with.
+std::uint64_t LineEndBits(const char* p);
+/// The same byte by byte: the plain form, and the one on processors
+/// without 16-byte compares.
+std::uint64_t LineEndBitsPlain(const char* p);
+/// The same 16 bytes at a compare, on processors that have them.
+std::uint64_t LineEndBitsSse2(const char* p);
 
-/// The same with 16-byte compares (or byte by byte), on every processor.
-void FindLineEndsPortable(const char* p, std::size_t windows, std::uint64_t* bits);
-/// The same with the processor's 32-byte compares, where it has them.
-void FindLineEndsAvx2(const char* p, std::size_t windows, std::uint64_t* bits);
-/// The same with the processor's 64-byte compares, where it has them.
-void FindLineEndsAvx512(const char* p, std::size_t windows, std::uint64_t* bits);
-/// The processor has the 32-byte compares, and this build their form.
-bool HasAvx2LineEnds();
-/// The processor has the 64-byte compares, and this build their form.
-bool HasAvx512LineEnds();
+/// Lines taken from a text into room for them.
+struct SplitText {
+  std::size_t taken = 0;  ///< bytes the lines took, their line ends included
+  std::size_t lines = 0;  ///< lines put into the room
+};
 
-/// Windows of 64 bytes looked through at once for line ends.
-inline constexpr std::size_t kLineScanWindows = 64;
+/// Puts every line of `text` that ends inside it into `room`, in order,
+/// each made there as it is found (the room need hold no lines before):
+/// CR, LF and CR LF each end one. It stops when the room is full and before
+/// a line longer than `maxLine` bytes. The line after the last one put
+/// starts at `taken`: the one that goes on past the text, as a rule. A CR
+/// that ends the text is a whole line end; a LF after it is the caller's to
+/// pass over.
+SplitText SplitLines(std::string_view text, std::size_t maxLine, std::span<std::string_view> room);
 
-/// Hands `take(begin, length)` every line of text[0, size) that ends
-/// inside it, in order: CR, LF and CR LF each end one. It stops before a
-/// line that `take` refuses or that is longer than `maxLine` bytes.
-/// Returns the offset of the first line not handed out: the one that goes
-/// on past `size`, as a rule.
-template <class Take>
-[[gnu::always_inline]] inline std::size_t SplitLines(const char* text, std::size_t size, std::size_t maxLine, Take&& take) {
-  const char* end = text + size;
-  const char* start = text;
-  std::uint64_t bits[kLineScanWindows];
-  for (const char* window = text; window < end;) {
-    std::size_t windows = std::min<std::size_t>(kLineScanWindows, static_cast<std::size_t>(end - window) / 64);
-    if (windows > 0) {
-      FindLineEnds(window, windows, bits);
-    } else {  // the last bytes: what lies past them is never read
-      char tail[64] = {};
-      std::memcpy(tail, window, static_cast<std::size_t>(end - window));
-      FindLineEnds(tail, windows = 1, bits);
-    }
-    for (std::size_t w = 0; w < windows; ++w, window += 64) {
-      std::uint64_t ends = bits[w];
-      if (start > window) ends &= ~std::uint64_t{0} << (start - window);  // the LF of a CR LF
-      for (; ends != 0; ends &= ends - 1) {
-        const char* stop = window + std::countr_zero(ends);
-        auto length = static_cast<std::size_t>(stop - start);
-        if (length > maxLine || !take(start, length)) return static_cast<std::size_t>(start - text);
-        start = stop + 1;
-        if (*stop == '\r' && start < end && *start == '\n') {
-          ++start;
-          ends &= ends - 1;  // the LF's bit is the next one, in this window or at the next one's start
-        }
-      }
-    }
-  }
-  return static_cast<std::size_t>(start - text);
-}
-
-/// Hands `take` every line of a text of whole lines, as NextLineBlock gives
-/// it: those that end in it, then what follows the last line end, which is
-/// a line of its own. Lines are handed whole, however long.
-template <class Take>
-[[gnu::always_inline]] inline void EachLine(std::string_view text, Take&& take) {
-  constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
-  std::size_t rest = SplitLines(text.data(), text.size(), kAnyLength, [&](const char* begin, std::size_t length) {
-    take(std::string_view(begin, length));
-    return true;
-  });
-  if (rest < text.size()) take(text.substr(rest));
-}
+/// The offset of the first CR or LF of `text`; its size when it has none.
+std::size_t FirstLineEnd(std::string_view text);
 
 }  // namespace zet

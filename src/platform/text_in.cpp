@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <experimental/simd>
 #include <memory>
 
 #include "platform/dos_file.h"
@@ -19,21 +18,6 @@ namespace {
 inline constexpr std::size_t kBufferSize = kTextReadSize;
 inline constexpr std::size_t kMaxLine = 255;
 inline constexpr char kCtrlZ = 0x1A;
-
-/// The first CR or LF in [begin, end), or end: a block of bytes compared
-/// at once, as the line end of a FILES.LST line is looked for per line.
-const char* LineEnd(const char* begin, const char* end) {
-  using Block = std::experimental::native_simd<char>;
-  constexpr auto kBlock = static_cast<std::ptrdiff_t>(Block::size());
-  const char* p = begin;
-  for (; end - p >= kBlock; p += kBlock) {
-    Block bytes(p, std::experimental::element_aligned);
-    auto ends = bytes == '\r' || bytes == '\n';
-    if (std::experimental::any_of(ends)) return p + std::experimental::find_first_set(ends);
-  }
-  while (p != end && *p != '\r' && *p != '\n') ++p;
-  return p;
-}
 }  // namespace
 
 /// Room for the lines handed out at once, made when first needed and not
@@ -47,10 +31,10 @@ class LineRoom {
   ~LineRoom() {
     if (lines_ != nullptr) std::allocator<std::string_view>().deallocate(lines_, kMaxLinesAtOnce);
   }
-  void Make() {
+  std::span<std::string_view> All() {
     if (lines_ == nullptr) lines_ = std::allocator<std::string_view>().allocate(kMaxLinesAtOnce);
+    return {lines_, kMaxLinesAtOnce};
   }
-  void Put(std::size_t at, std::string_view line) { std::construct_at(lines_ + at, line); }
   std::span<const std::string_view> First(std::size_t count) const { return {lines_, count}; }
 
  private:
@@ -70,9 +54,10 @@ struct TextIn::Impl {
   bool physicalEnd = false;
   bool lineFeedMayFollow = false;  ///< the last line ended with CR
   std::string longLine;  ///< a line that runs over the end of the buffer
-  /// What NextLines handed out last: the first `batchSize` lines.
+  /// The lines read at once: the first `batchSize`, of which `taken` are
+  /// handed out.
   LineRoom batch;
-  std::size_t batchSize = 0;
+  std::size_t batchSize = 0, taken = 0;
 
   /// Next byte without taking it, -1 at the physical end.
   int Peek() {
@@ -100,93 +85,47 @@ struct TextIn::Impl {
   /// Whether a line follows, once the LF of a CR LF over a buffer's end
   /// is taken.
   bool LineFollows() {
-    TakeLineFeedAfterCr();
+    if (lineFeedMayFollow && Peek() == '\n') ++next;
+    lineFeedMayFollow = false;
     return Peek() >= 0 && next != textEnd;
   }
 
-  /// CR LF is one line end, even when the LF comes with the next buffer.
-  void TakeLineFeedAfterCr() {
-    if (lineFeedMayFollow && Peek() == '\n') ++next;
-    lineFeedMayFollow = false;
-  }
-
-  /// The line from `next` when it ends inside the buffer and is no longer
-  /// than a kept line; false otherwise, nothing taken.
-  bool LineInBuffer(std::string_view& line) {
-    const char* begin = buffer.get() + next;
-    // A window a little longer than a kept line: in a file of CR line ends
-    // the search for LF must not run far ahead for every line.
-    const char* end = begin + std::min(textEnd - next, kMaxLine + 1);
-    const char* stop = LineEnd(begin, end);
-    std::size_t length = stop - begin;
-    bool atCtrlZ = stop == end && next + length == textEnd && textEnd < filled;
-    if ((stop == end && !atCtrlZ) || length > kMaxLine) return false;
-    line = std::string_view(begin, length);
-    next += length;
-    if (atCtrlZ) return true;  // it stays unread: the file ends there
-    ++next;
-    lineFeedMayFollow = *stop == '\r';
-    return true;
-  }
-
-  /// Every line from `next` that ends with a CR or LF inside the buffer, up
-  /// to the first that is longer than a kept line, into `batch`. The rest
-  /// (a line over the buffer's end, a long line, a line ended by Ctrl-Z) is
-  /// left to the line-by-line reading.
-  void ScanBatch() {
-    const char* start = buffer.get() + next;
-    std::size_t count = batchSize;
-    next += SplitLines(start, textEnd - next, kMaxLine, [&](const char* line, std::size_t length) {
-      if (count == kMaxLinesAtOnce) return false;
-      batch.Put(count++, std::string_view(line, length));
-      return true;
-    });
-    batchSize = count;
-    FinishBatch();
-  }
-
-  /// The lines from `next` to the last line end in the buffer's text, that
-  /// end with them; false when no line ends there.
-  bool WholeLines(std::string_view& lines) {
-    const char* begin = buffer.get() + next;
-    const char* text = buffer.get() + textEnd;
-    auto* lf = static_cast<const char*>(::memrchr(begin, '\n', static_cast<std::size_t>(text - begin)));
-    const char* afterLf = lf == nullptr ? begin : lf + 1;
-    auto* cr = static_cast<const char*>(::memrchr(afterLf, '\r', static_cast<std::size_t>(text - afterLf)));
-    const char* last = cr != nullptr ? cr : lf;
-    if (last == nullptr) return false;
-    lines = std::string_view(begin, static_cast<std::size_t>(last + 1 - begin));
-    next += lines.size();
-    lineFeedMayFollow = *last == '\r';
-    return true;
-  }
-
-  /// A CR at the end of the buffer: its LF may come with the next read.
-  void FinishBatch() { lineFeedMayFollow = batchSize > 0 && next == filled && buffer[next - 1] == '\r'; }
-
-  /// The next line, which is there: in the buffer, else piece by piece.
-  std::string_view OneLine() {
-    std::string_view line;
-    if (LineInBuffer(line)) return line;
-    ReadPieces(longLine);
-    return longLine;
-  }
-
-  /// A line over buffer ends or longer than a kept line, piece by piece.
-  void ReadPieces(std::string& line) {
-    line.clear();
-    while (Peek() >= 0) {
-      if (next == textEnd) return;  // a Ctrl-Z
-      const char* begin = buffer.get() + next;
-      const char* end = begin + std::min(textEnd - next, kMaxLine + 1);
-      const char* stop = LineEnd(begin, end);
-      line.append(begin, std::min<std::size_t>(stop - begin, kMaxLine - line.size()));
-      next += stop - begin;
-      if (stop == end) continue;
-      ++next;
-      lineFeedMayFollow = *stop == '\r';
+  /// The next lines into `batch`: every line from `next` that ends inside
+  /// the buffer's text and is no longer than a kept line, as many as the
+  /// room holds; else the next line alone, which is none of those. None at
+  /// the end of the file.
+  void ReadBatch() {
+    batchSize = taken = 0;
+    if (!LineFollows()) return;
+    std::span<std::string_view> room = batch.All();
+    SplitText split = SplitLines(std::string_view(buffer.get() + next, textEnd - next), kMaxLine, room);
+    next += split.taken;
+    batchSize = split.lines;
+    if (batchSize > 0) {
+      // A CR at the end of the buffer: its LF may come with the next read.
+      lineFeedMayFollow = next == filled && buffer[next - 1] == '\r';
       return;
     }
+    std::construct_at(room.data(), PieceLine());
+    batchSize = 1;
+  }
+
+  /// A line that runs over the buffer's end, is longer than a kept line or
+  /// ends at a Ctrl-Z or at the end of the file: piece by piece, cut to the
+  /// kept length.
+  std::string_view PieceLine() {
+    longLine.clear();
+    while (Peek() >= 0 && next != textEnd) {
+      std::string_view rest(buffer.get() + next, textEnd - next);
+      std::size_t length = FirstLineEnd(rest);
+      longLine.append(rest.data(), std::min(length, kMaxLine - longLine.size()));
+      next += length;
+      if (length == rest.size()) continue;  // on in the next buffer, if any
+      lineFeedMayFollow = rest[length] == '\r';
+      ++next;
+      break;
+    }
+    return longLine;
   }
 };
 
@@ -208,17 +147,24 @@ bool TextIn::IsOpen() const { return impl_->fd.IsOpen(); }
 
 bool TextIn::AtEnd() {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  return !impl_->LineFollows();
+  Impl& in = *impl_;
+  if (in.taken == in.batchSize) in.ReadBatch();
+  return in.taken == in.batchSize;
 }
 
-std::string TextIn::ReadLine() { return std::string(ReadLineView()); }
+std::string TextIn::ReadLine() {
+  Impl& in = Reading();
+  if (in.taken == in.batchSize) in.ReadBatch();
+  if (in.taken == in.batchSize) return {};
+  return std::string(in.batch.First(in.batchSize)[in.taken++]);
+}
 
-void TextIn::ReadLine(std::string& line) { line.assign(ReadLineView()); }
-
-std::string_view TextIn::ReadLineView() {
-  std::string_view line;
-  NextLine(line);
-  return line;
+std::span<const std::string_view> TextIn::NextLines() {
+  Impl& in = Reading();
+  if (in.taken == in.batchSize) in.ReadBatch();
+  std::span<const std::string_view> lines = in.batch.First(in.batchSize).subspan(in.taken);
+  in.taken = in.batchSize;
+  return lines;
 }
 
 TextIn::Impl& TextIn::Reading() {
@@ -227,57 +173,13 @@ TextIn::Impl& TextIn::Reading() {
   return *impl_;
 }
 
-bool TextIn::NextLine(std::string_view& line) {
-  Impl& in = Reading();
-  if (!in.LineFollows()) {
-    line = {};
-    return false;
-  }
-  line = in.OneLine();
-  return true;
-}
-
-std::span<const std::string_view> TextIn::NextLines() {
-  Impl& in = Reading();
-  in.batchSize = 0;
-  if (!in.LineFollows()) return {};
-  in.batch.Make();
-  in.ScanBatch();
-  if (in.batchSize == 0) in.batch.Put(in.batchSize++, in.OneLine());
-  return in.batch.First(in.batchSize);
-}
-
-bool TextIn::NextLineBlock(std::string_view& block) {
-  Impl& in = Reading();
-  if (!in.LineFollows()) {
-    block = {};
-    return false;
-  }
-  if (!in.WholeLines(block)) block = in.OneLine();
-  return true;
-}
-
-std::int64_t TextIn::Position() {
-  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  impl_->TakeLineFeedAfterCr();
-  return impl_->bufferStart + static_cast<std::int64_t>(impl_->next);
-}
-
-void TextIn::Seek(std::int64_t offset) {
-  if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
-  Impl& in = *impl_;
-  if (::lseek(in.fd.Get(), offset, SEEK_SET) < 0) RunTimeError(dos_error::kReadFault);
-  in.bufferStart = offset;
-  in.next = in.filled = in.textEnd = 0;
-  in.physicalEnd = in.lineFeedMayFollow = false;
-}
-
 void TextIn::Close() {
   Impl& in = *impl_;
   in.fd.Close();
   in.bufferStart = 0;
   in.next = in.filled = in.textEnd = 0;
   in.physicalEnd = in.lineFeedMayFollow = false;
+  in.batchSize = in.taken = 0;
 }
 
 }  // namespace zet

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "lists/entry_tally.h"
 #include "lists/files_lst.h"
+#include "lists/list_settings.h"
 #include "platform/dos_file.h"
 #include "platform/terminal.h"
 #include "screens/area_rows.h"
@@ -36,8 +38,8 @@ AreaCounts CountList(const ScreenArea& area, const std::string& listPath) {
   AreaCounts counts;
   TextIn list;
   if (list.Open(listPath) != 0) return counts;
-  ListReader reader(list, LeadingLines::Skip);
-  while (reader.TallyNext(counts.Files, counts.Bytes)) {
+  for (auto lines = list.NextLines(); !lines.empty(); lines = list.NextLines()) {
+    TallyEntries(lines, listProgram.Columns, counts.Files, counts.Bytes);
     // Shown when a frame would show it; the area's line draws the final row.
     if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace zet {
 namespace {
 
@@ -12,6 +16,30 @@ TEST(Padding, WidthIsNPlusOneAndLongerTextsStay) {
   EXPECT_EQ(PadLeft("12", 9), "        12");
   EXPECT_EQ(PadRight(std::string("A\0B", 3), 3), "A B ");
   EXPECT_EQ(StripBlanks(std::string(" A\0B ", 5)), "AB");
+}
+
+TEST(Texts, StripBlanksKeepsAllButBlanksAndNuls) {
+  // Record fields of lengths around eight-byte words, blanks and NULs around
+  // the characters kept: none, one at either end or at either side of a
+  // word's edge, the first and the last, or every one.
+  for (std::size_t length : {0, 7, 8, 9, 16, 17}) {
+    for (int fill : {0, 1, 2}) {  // blanks, NULs, both in turn
+      std::vector<std::vector<std::size_t>> kept = {{},   {0},  {6},        {7},           {8}, {15},
+                                                    {16}, {length - 1}, {0, length - 1}, {}};
+      for (std::size_t k = 0; k < length; ++k) kept.back().push_back(k);
+      for (const std::vector<std::size_t>& at : kept) {
+        std::string text, expected;
+        for (std::size_t k = 0; k < length; ++k) {
+          bool keep = std::find(at.begin(), at.end(), k) != at.end();
+          char blank = fill == 1 || (fill == 2 && k % 2 == 1) ? '\0' : ' ';
+          text += keep ? static_cast<char>('a' + k) : blank;
+          if (keep) expected += text.back();
+        }
+        EXPECT_EQ(StripBlanks(text), expected) << length << " " << fill << " " << at.size();
+      }
+    }
+  }
+  EXPECT_EQ(StripBlanks("A B\tC"), "AB\tC");
 }
 
 TEST(Centre, OddTextsGetTheExtraBlankOnTheLeft) {

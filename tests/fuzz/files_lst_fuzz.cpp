@@ -1,25 +1,29 @@
 // A file area's FILES.LST: entries grouped with their continuation lines,
-// and every field of every line read, in the columns of both layouts.
+// every field of every line read, in the columns of both layouts, the date
+// told at once as its plain rule tells it.
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "fuzz_files.h"
+#include "lists/entry_tally.h"
 #include "lists/files_lst.h"
-#include "lists/list_settings.h"
 #include "platform/dos_file.h"
-#include "platform/line_ends.h"
 #include "platform/run_exit.h"
 
 namespace {
 
 using namespace zet;
 
-void ReadFields(std::string_view line) {
-  ListDate date = EntryDate(line);
+void ReadFields(std::string_view line, const ListColumns& columns) {
+  ListDate date = EntryDate(line, columns), plain = DateFieldsPlain(line, columns);
+  if (std::tie(date.month, date.day, date.year, date.yearRead) !=
+      std::tie(plain.month, plain.day, plain.year, plain.yearRead))
+    std::abort();
   DayNumber(date.day, date.month, FullYear(date));
-  EntrySize(line);
+  EntrySize(line, columns);
   NameExtension(EntryFileName(line));
   DescriptionColumns(line);
 }
@@ -36,32 +40,23 @@ std::size_t PlainLineCount() {
     for (std::string_view line : batch)
       if (k == lines.size() || lines[k++] != line) std::abort();
   if (k != lines.size()) std::abort();
-  // and in blocks of whole lines, the long ones cut to the kept length here
-  if (list.Open("C:\\FILES.LST") != 0) std::abort();
-  k = 0;
-  for (std::string_view block; list.NextLineBlock(block);)
-    EachLine(block, [&](std::string_view line) {
-      if (k == lines.size() || lines[k++] != line.substr(0, 255)) std::abort();
-    });
-  if (k != lines.size()) std::abort();
   return lines.size();
 }
 
-/// The entries and their sizes as the tally counts them.
-std::pair<std::int64_t, std::int64_t> Tally() {
+/// The entries and their sizes as a tally counts them.
+template <class Tally>
+std::pair<std::int64_t, std::int64_t> Counted(const ListColumns& columns, Tally tally) {
   TextIn list;
   if (list.Open("C:\\FILES.LST") != 0) std::abort();
-  ListReader reader(list, LeadingLines::Skip);
   std::int64_t entries = 0, sizes = 0;
-  while (reader.TallyNext(entries, sizes)) {
-  }
+  for (auto lines = list.NextLines(); !lines.empty(); lines = list.NextLines()) tally(lines, columns, entries, sizes);
   return {entries, sizes};
 }
 
 /// Every line of the list belongs to one entry; in Skip mode only the
-/// continuation lines above the first entry are passed over, and the tally
-/// counts the same entries and sizes.
-void ReadEntries(LeadingLines leading, std::size_t plainLines) {
+/// continuation lines above the first entry are passed over, and both forms
+/// of the tally count the same entries and sizes.
+void ReadEntries(LeadingLines leading, const ListColumns& columns, std::size_t plainLines) {
   TextIn list;
   if (list.Open("C:\\FILES.LST") != 0) std::abort();
   ListReader reader(list, leading);
@@ -73,16 +68,18 @@ void ReadEntries(LeadingLines leading, std::size_t plainLines) {
     if (IsContinuationLine(entry.line) && !(first && leading == LeadingLines::AsEntries)) std::abort();
     first = false;
     ++entries;
-    sizes += EntrySize(entry.line);
-    ReadFields(entry.line);
+    sizes += EntrySize(entry.line, columns);
+    ReadFields(entry.line, columns);
     for (const std::string& more : entry.Continuation()) {
       if (!IsContinuationLine(more)) std::abort();
-      ReadFields(more);
+      ReadFields(more, columns);
     }
     lines += 1 + entry.Continuation().size();
   }
   if (lines > plainLines || (leading == LeadingLines::AsEntries && lines != plainLines)) std::abort();
-  if (leading == LeadingLines::Skip && Tally() != std::pair(entries, sizes)) std::abort();
+  if (leading == LeadingLines::Skip && (Counted(columns, TallyEntriesInLanes) != std::pair(entries, sizes) ||
+                                        Counted(columns, TallyEntriesPlain) != std::pair(entries, sizes)))
+    std::abort();
 }
 
 }  // namespace
@@ -92,9 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   try {
     std::size_t plainLines = PlainLineCount();
     for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
-      listProgram.Columns = columns;
-      ReadEntries(LeadingLines::Skip, plainLines);
-      ReadEntries(LeadingLines::AsEntries, plainLines);
+      ReadEntries(LeadingLines::Skip, columns, plainLines);
+      ReadEntries(LeadingLines::AsEntries, columns, plainLines);
     }
   } catch (const RunExit&) {
     // a read error ends a run the ordinary way

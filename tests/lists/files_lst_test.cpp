@@ -1,95 +1,20 @@
-// FILES.LST lines: the edition's columns, entries with their continuation
-// lines as read and as written back.
+// FILES.LST entries with their continuation lines, as read, as counted and
+// as written back.
 #include "lists/files_lst.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "frame/text.h"
-
+#include "lists/entry_tally.h"
 #include "lists/list_settings.h"
 #include "platform/environment.h"
 #include "support/e2e.h"
 
 namespace zet {
 namespace {
-
-TEST(ListColumnsTest, EachEditionReadsSizeAndDateFromItsOwnColumns) {
-  // name 1-12; full: size 13-21, date 23-30; compact: size 14-22, date 25-32
-  const std::string full = "ARJ250A.EXE " "    12345" " " "12-25-97" " Archiver";
-  const std::string compact = "ARJ250A.EXE " " " "    12345" "  " "12-25-97" " Archiver";
-  struct Case {
-    ListColumns columns;
-    std::string line;
-    std::int32_t size;
-    int month, day, year;
-  } cases[] = {
-      {kFullListColumns, full, 12345, 12, 25, 97},
-      {kCompactListColumns, compact, 12345, 12, 25, 97},
-      // a line of the other layout: the compact size field ends in the blank
-      // before the date, and its date fields catch the dashes
-      {kCompactListColumns, full, 0, -2, -9, 0},
-      {kFullListColumns, compact, 1234, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    listProgram.Columns = c.columns;
-    ListDate date = EntryDate(c.line);
-    EXPECT_EQ(EntrySize(c.line), c.size) << c.line;
-    EXPECT_EQ(date.month, c.month) << c.line;
-    EXPECT_EQ(date.day, c.day) << c.line;
-    EXPECT_EQ(date.year, c.year) << c.line;
-  }
-  listProgram.Reset();
-  EXPECT_EQ(listProgram.Columns, kFullListColumns);
-  EXPECT_EQ(kFullListColumns, (ListColumns{13, 9, 23, 26, 29}));
-  EXPECT_EQ(kCompactListColumns, (ListColumns{14, 9, 25, 28, 31}));
-}
-
-TEST(ListColumnsTest, SizeFieldsReadAsWholeNumbersWhateverTheyHold) {
-  // The fields a list may hold, and every mix of digits, blanks and other
-  // bytes in nine columns drawn at random: each reads as the whole-number
-  // rule reads it.
-  std::vector<std::string> fields = {"  2198090", "        1", "123456789", " 12345678", "       00",
-                                     "  12 3456", "  123456 ", "   -12345", "  +123456", "         ", "\xff" "12345678",
-                                     "12345678 ", "  1,20000", "\xff\xff" "1234567", "   1234", ""};
-  std::mt19937 random(15);
-  const std::string bytes = "0123456789 -+,x\x80\xba/:";
-  for (int k = 0; k < 20000; ++k) {
-    std::string field(9, ' ');
-    for (std::size_t i = random() % 10; i < 9; ++i) field[i] = bytes[random() % bytes.size()];
-    fields.push_back(field);
-  }
-  for (const std::string& field : fields) {
-    // in a whole entry line, and as the end of a line cut short
-    for (const std::string& line : {std::string(12, 'N') + field + " 12-25-97 x", std::string(12, 'N') + field})
-      ASSERT_EQ(EntrySize(line), NumberOrZero(std::string_view(line).substr(12, 9))) << "[" << line << "]";
-  }
-}
-
-// The usual dates are read at once; every date must read as the fields'
-// number rule reads it.
-TEST(ListColumnsTest, DatesReadAsTheirFieldsReadThem) {
-  std::mt19937 random(25);
-  const std::string bytes = "0123456789 -+x/:\x80\xb0\xff";
-  for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
-    listProgram.Columns = columns;
-    for (int k = 0; k < 20000; ++k) {
-      std::string line = std::string(columns.month - 1, 'N') + "12-25-97 x";
-      for (std::size_t i = columns.month - 1; i < columns.month + 7; ++i)
-        if (random() % 3 == 0) line[i] = bytes[random() % bytes.size()];
-      line.resize(columns.month - 1 + random() % 12);
-      ListDate fast = EntryDate(line), fields = EntryDateByFields(line);
-      ASSERT_EQ(std::tie(fast.month, fast.day, fast.year, fast.yearRead),
-                std::tie(fields.month, fields.day, fields.year, fields.yearRead))
-          << "[" << line << "]";
-    }
-  }
-  listProgram.Reset();
-}
 
 using Lines = std::vector<std::string>;
 
@@ -114,22 +39,21 @@ class ListReaderTest : public ::testing::Test {
     return entries;
   }
 
-  /// Entries and their sizes as the tally counts them, and as the entry
-  /// reader finds them.
-  std::pair<std::int64_t, std::int64_t> Tally(const std::string& bytes) {
+  /// Entries and their sizes as `tally` counts them in `columns`, and as
+  /// the entry reader finds them.
+  template <class Tally>
+  std::pair<std::int64_t, std::int64_t> Counted(const std::string& bytes, const ListColumns& columns, Tally tally) {
     test::WriteBytes(dir / "FILES.LST", bytes);
     TextIn list;
     EXPECT_EQ(list.Open("C:\\FILES.LST"), 0);
-    ListReader reader(list, LeadingLines::Skip);
     std::int64_t entries = 0, sizes = 0;
-    while (reader.TallyNext(entries, sizes)) {
-    }
+    for (auto lines = list.NextLines(); !lines.empty(); lines = list.NextLines()) tally(lines, columns, entries, sizes);
     return {entries, sizes};
   }
-  std::pair<std::int64_t, std::int64_t> TallyOfEntries(const std::string& bytes) {
+  std::pair<std::int64_t, std::int64_t> TallyOfEntries(const std::string& bytes, const ListColumns& columns) {
     std::int64_t sizes = 0;
     std::vector<Lines> entries = Entries(bytes, LeadingLines::Skip);
-    for (const Lines& entry : entries) sizes += EntrySize(entry[0]);
+    for (const Lines& entry : entries) sizes += EntrySize(entry[0], columns);
     return {static_cast<std::int64_t>(entries.size()), sizes};
   }
 
@@ -160,11 +84,26 @@ TEST_F(ListReaderTest, TheTallyCountsWhatTheEntryReaderFinds) {
     }
     lists.push_back(list);
   }
-  for (const ListColumns& columns : {kFullListColumns, kCompactListColumns}) {
-    listProgram.Columns = columns;
-    for (const std::string& list : lists) EXPECT_EQ(Tally(list), TallyOfEntries(list)) << list.substr(0, 80);
+  // a third layout: a size field of eight places and nothing ahead of them
+  const ListColumns narrow{15, 8, 23, 26, 29};
+  for (const ListColumns& columns : {kFullListColumns, kCompactListColumns, narrow}) {
+    for (const std::string& list : lists) {
+      std::pair<std::int64_t, std::int64_t> expected = TallyOfEntries(list, columns);
+      EXPECT_EQ(Counted(list, columns, TallyEntriesInLanes), expected) << list.substr(0, 80);
+      EXPECT_EQ(Counted(list, columns, TallyEntriesPlain), expected) << list.substr(0, 80);
+      EXPECT_EQ(Counted(list, columns, TallyEntries), expected) << list.substr(0, 80);
+    }
   }
-  listProgram.Reset();
+}
+
+TEST(EntryTallyTest, ManyLinesOfTheLargestSizesAddUpWhole) {
+  // more lines at once than a 16-bit lane of nines holds
+  const std::string entry = "ARJ250A.EXE  99999999 12-25-97 Archiver";
+  std::vector<std::string_view> lines(20000, entry);
+  std::int64_t entries = 0, bytes = 0;
+  TallyEntriesInLanes(lines, kFullListColumns, entries, bytes);
+  EXPECT_EQ(entries, 20000);
+  EXPECT_EQ(bytes, std::int64_t{20000} * 99999999);
 }
 
 TEST_F(ListReaderTest, EntriesTakeTheBlankLedLinesThatFollowThem) {
@@ -206,10 +145,10 @@ TEST_F(ListReaderTest, WantedEntriesAreThoseTheWholeReadingFinds) {
       if (entry[0][0] != 'A') wanted.push_back(entry);
     TextIn in;
     ASSERT_EQ(in.Open("C:\\FILES.LST"), 0);
-    ListReader reader(in, leading);
+    ListReader reader(in, leading, [](std::string_view line) { return line[0] != 'A'; });
     ListEntry entry;
     std::vector<Lines> found;
-    while (reader.NextWanted(entry, [](std::string_view line) { return line[0] != 'A'; })) {
+    while (reader.Next(entry)) {
       Lines lines{entry.line};
       for (const std::string& line : entry.Continuation()) lines.push_back(line);
       found.push_back(lines);

@@ -12,7 +12,6 @@
 #include "platform/dos_path.h"
 #include "platform/environment.h"
 #include "platform/held_directories.h"
-#include "platform/line_ends.h"
 #include "platform/run_exit.h"
 #include "support/e2e.h"
 
@@ -28,9 +27,7 @@ class DosFileTest : public ::testing::Test {
     SetEnvironment("ZETFL_DRIVE_C", "");
     SetEnvironment("TZ", "");
   }
-  /// The lines read one by one; read many at once, or in blocks of whole
-  /// lines (whose long lines are cut to the kept length here), they must
-  /// be the same.
+  /// The lines read one by one; read many at once they must be the same.
   std::vector<std::string> ReadAllLines(const std::string& bytes) {
     test::WriteBytes(dir / "text.lst", bytes);
     TextIn in;
@@ -42,11 +39,15 @@ class DosFileTest : public ::testing::Test {
     std::vector<std::string> atOnce;
     for (auto batch = in.NextLines(); !batch.empty(); batch = in.NextLines()) atOnce.insert(atOnce.end(), batch.begin(), batch.end());
     EXPECT_EQ(atOnce, lines);
+    // and one line, then the rest of the lines read at once, in turn
     EXPECT_EQ(in.Open("C:\\TEXT.LST"), 0);
-    std::vector<std::string> inBlocks;
-    for (std::string_view block; in.NextLineBlock(block);)
-      EachLine(block, [&](std::string_view line) { inBlocks.emplace_back(line.substr(0, 255)); });
-    EXPECT_EQ(inBlocks, lines);
+    std::vector<std::string> inTurn;
+    while (!in.AtEnd()) {
+      inTurn.push_back(in.ReadLine());
+      std::span<const std::string_view> rest = in.NextLines();
+      inTurn.insert(inTurn.end(), rest.begin(), rest.end());
+    }
+    EXPECT_EQ(inTurn, lines);
     return lines;
   }
   int RunTimeErrorOf(const std::function<void()>& action) {
