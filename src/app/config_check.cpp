@@ -96,6 +96,7 @@ struct Occurrence {
 };
 
 struct Check {
+  ValueRule values;  ///< the edition's
   std::vector<Section> sections;
   std::vector<std::string_view> headers;  ///< for the nearest one
   std::vector<Finding> findings;
@@ -141,11 +142,6 @@ std::string TrimmedField(std::string_view field) {
   return std::string(field);
 }
 
-bool TakenAsWritten(const std::string& key) {
-  const ValueRule& rule = config.Values;
-  return !rule.normaliseOthers || std::find(rule.asWritten.begin(), rule.asWritten.end(), key) != rule.asWritten.end();
-}
-
 bool Knows(const Section& section, std::string_view key) {
   return std::find(section.keys.begin(), section.keys.end(), key) != section.keys.end();
 }
@@ -163,7 +159,7 @@ void CheckKeyLine(Check& check, Occurrence& occurrence, int number, const std::s
   occurrence.area = occurrence.area || key == "AREA";
   // A value read as something else is the line's one mistake: where it
   // leads follows from it.
-  std::string mistake = ValueMistake({section.header, key, value, TakenAsWritten(key)});
+  std::string mistake = ValueMistake({section.header, key, value, TakenAsWritten(check.values, key)});
   if (!mistake.empty()) check.Report(number, mistake);
   PathKind kind = KindOf(key);
   if (mistake.empty() && kind != PathKind::None) check.CheckPath(number, key, value, kind);
@@ -228,7 +224,8 @@ void ReadFile(Check& check, TextIn& file) {
                                std::string(Nearest(key, section->keys)) + "?");
       continue;
     }
-    CheckKeyLine(check, occurrence, number, key, ConfigValueOf(key, std::string_view(line).substr(equals + 1)));
+    std::string value = ConfigValueOf(check.values, key, std::string_view(line).substr(equals + 1));
+    CheckKeyLine(check, occurrence, number, key, value);
   }
   EndOccurrence(check, occurrence);
   for (SiteFinding& site : check.sites.Findings()) check.Report(site.line, site.text);
@@ -263,6 +260,7 @@ void CheckAreaLists(Check& check) {
 
 int CheckConfiguration(const std::string& configFileName) {
   Check check;
+  check.values = valueRule;
   check.sections.push_back({std::string(kInitHeader), run.Program.initKeys});
   for (const Command& command : run.Program.commands)
     if (!command.section.empty() && check.SectionOf(std::string(command.section)) == nullptr)

@@ -45,7 +45,7 @@ void RunAll(const Command&) {
 }
 
 void RunDefaultCommands() {
-  std::string& rest = init.DefaultCommands;
+  std::string rest = init.DefaultCommands;
   while (!rest.empty()) {
     LogLine("- No Command Line given, Using Default CFG Config");
     LogLine(" - Default startup=" + rest);

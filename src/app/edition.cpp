@@ -11,7 +11,7 @@ namespace zet {
 void InstallEdition(const Edition& edition) {
   run.Product = edition.product;
   run.Program = edition.program;
-  config.Values = edition.values;
+  valueRule = edition.values;
   board.Layout = edition.board;
   listProgram.Columns = edition.columns;
   screens.form = edition.screens;

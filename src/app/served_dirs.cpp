@@ -122,9 +122,9 @@ void VisitArea(Links& links, std::int32_t n) {
   links.lines.insert(links.lines.end(), areaLines.begin(), areaLines.end());
 }
 
-void OnLine(Links& links) {
-  const std::string& key = config.ConfigKey;
-  const std::string& value = config.ConfigValue;
+void OnLine(Links& links, const ConfigLine& line) {
+  const std::string& key = line.key;
+  const std::string& value = line.value;
   if (key == "LISTFILE") {
     links.listFile = value;
     links.opened = !value.empty();
@@ -144,8 +144,8 @@ void OnLine(Links& links) {
 }
 
 void ReadLinks(Links& links, std::string_view header) {
-  ReadInitSection([] {
-    board.BbsPath = init.TriBBSPath;
+  ReadInitSection([](const std::string& path) {
+    board.BbsPath = path;
     CountBoardFiles();
   });
   SectionHooks hooks;
@@ -154,7 +154,7 @@ void ReadLinks(Links& links, std::string_view header) {
     links.forSysop = false;
     links.path2fil.clear();
   };
-  hooks.onLine = [&links] { OnLine(links); };
+  hooks.onLine = [&links](const ConfigLine& line) { OnLine(links, line); };
   ReadSections(header, hooks);
 }
 

@@ -9,7 +9,6 @@
 #include "app/product_description.h"
 #include "app/served_dirs.h"
 #include "app/usage.h"
-#include "config/config_reader.h"
 #include "config/init_settings.h"
 #include "frame/console.h"
 #include "frame/display.h"
@@ -57,8 +56,8 @@ void ServeWithoutConfiguration() {
 
 // The PATH line names the board: its data files are checked and its file
 // areas counted before the next line is read.
-void TakeBoardPath() {
-  board.BbsPath = init.TriBBSPath;
+void TakeBoardPath(const std::string& path) {
+  board.BbsPath = path;
   CountBoardFiles();
 }
 
@@ -95,7 +94,6 @@ void StartUp(const std::vector<std::string>& words) {
   SetShareMode(ShareMode::ReadWrite);
   run.ConfigFileName.clear();
   run.TraceSwitch.clear();
-  init.DefaultCommands.clear();
   progress.tick = 0;
   run.StartSeconds = SecondsOfDay();
   ClearFullScreen();
@@ -109,7 +107,7 @@ void StartUp(const std::vector<std::string>& words) {
   OpenRunLog();
   if (waited) LogLine("  - Waited for another run in this directory");
   CheckConfigurationFile();
-  ReadInitSection(TakeBoardPath);
+  init = ReadInitSection(TakeBoardPath);
   RunCommands();
   run.Program.endOfRun();
 }
@@ -132,22 +130,16 @@ std::string_view ErrorMeaning(int code) {
 // the configuration line being read, on a cleared screen and in the run log
 // while it is still open, so that an unattended run says why it stopped.
 // Gives back the line for standard error.
-std::string ReportRunTimeError(int code, const std::string& detail) {
-  std::vector<std::string> lines = {"Run-time error " + std::to_string(code) + " (" +
-                                    std::string(ErrorMeaning(code)) + ")"};
+std::string ReportRunTimeError(const RunExit& exit) {
+  std::vector<std::string> lines = {"Run-time error " + std::to_string(exit.code) + " (" +
+                                    std::string(ErrorMeaning(exit.code)) + ")"};
   std::string why = lines.front();
-  std::string where = lastFileFailure.error == code ? DescribeFileFailure(lastFileFailure) : detail;
+  std::string where = lastFileFailure.error == exit.code ? DescribeFileFailure(lastFileFailure) : exit.why;
   if (!where.empty()) {
     lines.push_back(where);
     why += ": " + where;
   }
-  // At a section's end the line last read is the next section's header:
-  // the failure belongs to the section that ended.
-  if (!config.EndingSection.empty())
-    lines.push_back("at the end of the config file section : " + config.EndingSection);
-  else if (config.ConfigFile.IsOpen())
-    lines.push_back("while reading the config file line : " +
-                    (config.ConfigKey.empty() ? config.ConfigValue : config.ConfigKey + " = " + config.ConfigValue));
+  if (!exit.during.empty()) lines.push_back(exit.during);
   SelectFullScreen();
   ClrScr();
   for (const std::string& line : lines) {
@@ -220,7 +212,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& w
     StartUp(split.positional);
   } catch (const RunExit& exit) {
     code = exit.code;
-    why = exit.runTimeError ? ReportRunTimeError(code, exit.why) : exit.why;
+    why = exit.runTimeError ? ReportRunTimeError(exit) : exit.why;
     if (exit.signal != 0) why = ReportStopSignal(exit.signal);
     AbandonUnfinishedOutputs();
   }

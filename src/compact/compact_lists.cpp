@@ -105,13 +105,13 @@ void OnAddFile(const std::string& value) {
 
 void OnArea(const CompactListCommand& command, const std::string& value) {
   if (value.empty() || Settings().ListFile.empty()) return;
-  BuildList(*run.Current, {{}, [&command](std::int32_t n) { VisitCompactArea(n, command.body); }});
+  BuildList(*run.Current, value, {{}, [&command](std::int32_t n) { VisitCompactArea(n, command.body); }});
   listMaker.FirstAreaDone = true;
 }
 
-void ActOnLine(const CompactListCommand& command) {
-  const std::string& key = config.ConfigKey;
-  const std::string& value = config.ConfigValue;
+void ActOnLine(const CompactListCommand& command, const ConfigLine& line) {
+  const std::string& key = line.key;
+  const std::string& value = line.value;
   ListSettings& s = Settings();
   if (key == "LISTFILE") OnListFile(command, value);
   if (key == "ADDFILE") OnAddFile(value);
@@ -130,7 +130,7 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
   Settings().Private = true;
   SectionHooks hooks;
   hooks.startSection = StartSectionState;
-  hooks.onLine = [&command] { ActOnLine(command); };
+  hooks.onLine = [&command](const ConfigLine& line) { ActOnLine(command, line); };
   hooks.endSection = [&command] {
     listMaker.FirstAreaDone = false;
     if (listMaker.ListOpened) CompleteCompactList(command);

@@ -9,37 +9,40 @@ InitSettings init;
 
 namespace {
 
-void ApplyInitKey(const std::string& key, const std::string& value, void (*onPath)()) {
-  if (key == "BBS") init.BoardName = value;
+void ApplyInitKey(InitSettings& s, const ConfigLine& line, void (*onPath)(const std::string& path)) {
+  const std::string& key = line.key;
+  const std::string& value = line.value;
+  if (key == "BBS") s.BoardName = value;
   if (key == "PATH") {
     // Upper-cased in every edition; a value delivered as written keeps its
     // blanks, a leading one included.
-    init.TriBBSPath = UpperCase(value);
-    init.NodePath = init.TriBBSPath;
-    onPath();
+    s.TriBBSPath = UpperCase(value);
+    s.NodePath = s.TriBBSPath;
+    onPath(s.TriBBSPath);
   }
-  if (key == "PATH2NOD") init.NodePath = value;
-  if (key == "DISPLAY") init.DisplayPath = value;
-  if (key == "NOCPRGHT") init.NoCredits = value;
-  if (key == "DEFAULT") init.DefaultCommands = value;
+  if (key == "PATH2NOD") s.NodePath = value;
+  if (key == "DISPLAY") s.DisplayPath = value;
+  if (key == "NOCPRGHT") s.NoCredits = value;
+  if (key == "DEFAULT") s.DefaultCommands = value;
+}
+
+void ReadFirstInit(ConfigReader& reader, InitSettings& s, void (*onPath)(const std::string& path)) {
+  // The header is matched as written: blanks inside it make another header.
+  std::string header;
+  while (header != "[INIT]" && !reader.AtEnd()) header = UpperCase(reader.ReadPlainLine());
+  const std::string& squeezed = reader.Squeezed();
+  while ((squeezed.empty() || squeezed[0] != '[') && !reader.AtEnd()) {
+    reader.ReadLine();
+    ApplyInitKey(s, reader.Line(), onPath);
+  }
 }
 
 }  // namespace
 
-void ReadInitSection(void (*onPath)()) {
-  OpenConfigFile();
-  config.ConfigLine.clear();
-  init.BoardName.clear();
-  init.TriBBSPath.clear();
-  // The header is matched as written: blanks inside it make another header.
-  while (config.ConfigLine != "[INIT]" && !ConfigAtEnd())
-    config.ConfigLine = UpperCase(config.ConfigFile.ReadLine());
-  config.ConfigLine.clear();
-  while ((config.ConfigLine.empty() || config.ConfigLine[0] != '[') && !ConfigAtEnd()) {
-    ReadConfigLine();
-    ApplyInitKey(config.ConfigKey, config.ConfigValue, onPath);
-  }
-  CloseConfigFile();
+InitSettings ReadInitSection(void (*onPath)(const std::string& path)) {
+  InitSettings settings;
+  ReadConfiguration([&](ConfigReader& reader) { ReadFirstInit(reader, settings, onPath); });
+  return settings;
 }
 
 }  // namespace zet

@@ -8,16 +8,18 @@ namespace zet {
 inline constexpr std::string_view kInitKeys[] = {"BBS", "PATH", "PATH2NOD", "DISPLAY", "NOCPRGHT", "DEFAULT"};
 inline constexpr std::string_view kCompactInitKeys[] = {"BBS", "PATH", "DISPLAY", "NOCPRGHT"};
 
-/// The [INIT] settings, set once at start-up and shared by all commands.
+/// The [INIT] settings, read once at start-up and shared by all commands.
 struct InitSettings {
   std::string BoardName, TriBBSPath, NodePath, DisplayPath, NoCredits, DefaultCommands;
   bool CreditsOff() const { return NoCredits == "YES"; }
   void Reset() { *this = InitSettings{}; }
 };
+/// The run's, as start-up read them: only read after.
 extern InitSettings init;
 
-/// The first [INIT] section; `onPath` runs as each PATH line is read, so
-/// that the board's data files are counted at once.
-void ReadInitSection(void (*onPath)());
+/// The first [INIT] section of the run's configuration file; `onPath` is
+/// given each PATH line's path as it is read, so that the board's data
+/// files are counted at once.
+InitSettings ReadInitSection(void (*onPath)(const std::string& path));
 
 }  // namespace zet

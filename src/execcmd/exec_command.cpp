@@ -14,9 +14,9 @@ namespace {
 
 constexpr AreaWalk kExecWalk{"■ list for command to exec"_cp, ExecArea};
 
-void ActOnExecLine() {
-  const std::string& key = config.ConfigKey;
-  const std::string& value = config.ConfigValue;
+void ActOnExecLine(const ConfigLine& line) {
+  const std::string& key = line.key;
+  const std::string& value = line.value;
   if (key == "EXECFCMD") {
     executor.spec = ParseCommandSpec(value);
   } else if (key == "AREA") {

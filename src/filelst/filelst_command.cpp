@@ -58,10 +58,10 @@ constexpr Switch kSwitches[] = {
     {"SORTLST", &FileListSettings::SortLst}, {"SORTONLY", &FileListSettings::SortOnly},
 };
 
-void OnSectionLine() {
+void OnSectionLine(const ConfigLine& line) {
   for (const Switch& s : kSwitches)
-    if (config.ConfigKey == s.key) fileList.settings.*s.value = SwitchOn(config.ConfigValue);
-  if (config.ConfigKey == "AREA") AreaLine(config.ConfigValue, kListWalk);
+    if (line.key == s.key) fileList.settings.*s.value = SwitchOn(line.value);
+  if (line.key == "AREA") AreaLine(line.value, kListWalk);
 }
 
 }  // namespace

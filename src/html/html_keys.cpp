@@ -40,10 +40,10 @@ void SetPageFile(std::string& setting, std::string_view key, std::string_view na
   setting.clear();
 }
 
-void CopyFilesToIndexDir(std::string_view names) {
-  for (;;) {
+void CopyFilesToIndexDir(std::string_view key, std::string_view value) {
+  for (std::string_view names = value;;) {
     auto comma = names.find(',');
-    CopyToIndexDir(names.substr(0, comma));
+    CopyToIndexDir(names.substr(0, comma), key, value);
     if (comma == std::string_view::npos) return;
     names.remove_prefix(comma + 1);
   }
@@ -69,13 +69,13 @@ bool ApplyHtmlKey(std::string_view key, std::string_view value) {
   // Images are copied into the site at once; a missing one empties its setting.
   for (const auto& c : copied) {
     if (key != c.key) continue;
-    c.setting = CopyImageToIndexDir(value);
+    c.setting = CopyImageToIndexDir(value, key, value);
     return true;
   }
   if (key == "INDEX") SetIndex(value);
   else if (key == "HEADER") SetPageFile(s.Header, key, value);
   else if (key == "FOOTER") SetPageFile(s.Footer, key, value);
-  else if (key == "FILE2ADD") CopyFilesToIndexDir(value);
+  else if (key == "FILE2ADD") CopyFilesToIndexDir(key, value);
   else if (key == "FORSYSOP") s.ForSysop = SwitchOn(value);
   else return false;
   return true;

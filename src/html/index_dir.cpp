@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/config_reader.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
 #include "frame/run_log.h"
@@ -38,9 +37,10 @@ bool IsAreaPageName(std::string_view name) {
   return digits.size() >= 4 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string CopyNamed(std::string_view name, std::string_view targetName) {
+std::string CopyNamed(std::string_view name, std::string_view targetName, std::string_view key,
+                      std::string_view value) {
   if (!FileExists(name)) {
-    LogLine("  - Error : Action=" + config.ConfigKey + " option=" + config.ConfigValue);
+    LogLine("  - Error : Action=" + std::string(key) + " option=" + std::string(value));
     LogLine("    File " + std::string(name) + " Not Found");
     LogWhere(name);
     return {};
@@ -91,11 +91,15 @@ void FinishIndexDir() {
   site.ResetCleaning();
 }
 
-std::string CopyToIndexDir(std::string_view name) { return CopyNamed(name, name); }
+std::string CopyToIndexDir(std::string_view name, std::string_view key, std::string_view value) {
+  return CopyNamed(name, name, key, value);
+}
 
 // The pages name their images in lower case, which a DOS web server matched
 // whatever the case on disk; a Linux one needs the copy named so.
-std::string CopyImageToIndexDir(std::string_view name) { return CopyNamed(name, ToUrlPath(name)); }
+std::string CopyImageToIndexDir(std::string_view name, std::string_view key, std::string_view value) {
+  return CopyNamed(name, ToUrlPath(name), key, value);
+}
 
 void CopyFile(std::string_view source, std::string_view target) {
   BinaryIn in;

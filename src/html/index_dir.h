@@ -40,10 +40,11 @@ void KeepInIndexDir(std::string_view dosPath);
 /// run-time error convention, the previous site left whole.
 void FinishIndexDir();
 /// Copies the file to the INDEX directory + its name; returns the name, or
-/// an empty text (logged with the configuration line) when it is missing.
-std::string CopyToIndexDir(std::string_view name);
+/// an empty text (logged with the key and value of the configuration line
+/// that names it) when it is missing.
+std::string CopyToIndexDir(std::string_view name, std::string_view key, std::string_view value);
 /// As CopyToIndexDir, the copy named as the pages reference it (lower case).
-std::string CopyImageToIndexDir(std::string_view name);
+std::string CopyImageToIndexDir(std::string_view name, std::string_view key, std::string_view value);
 /// Byte copy, published with the site while one is being written; does
 /// nothing when the source cannot be opened, the target cannot be created
 /// or both name the same file.

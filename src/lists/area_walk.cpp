@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/config_reader.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -46,12 +45,12 @@ void VisitArea(std::int32_t n) {
 
 }  // namespace
 
-void BuildList(const Command& command) { BuildList(command, {{}, VisitArea}); }
+void BuildList(const Command& command, std::string_view areas) { BuildList(command, areas, {{}, VisitArea}); }
 
-void BuildList(const Command& command, const AreaVisitor& visitor) {
+void BuildList(const Command& command, std::string_view areas, const AreaVisitor& visitor) {
   StatusMessage("■ Building the list"_cp);
   LogLine(" + Building the list");
-  std::string value = RemoveChar(config.ConfigValue, ' ');
+  std::string value = RemoveChar(areas, ' ');
   if (!listMaker.FirstAreaDone) {
     SelectFullScreen();
     RedrawAreaTable(command);

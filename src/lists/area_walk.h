@@ -23,10 +23,10 @@ struct AreaVisitor {
   std::function<void(std::int32_t n)> visit;
 };
 
-/// One AREA line (ConfigValue) of the running list maker: its range walked.
-void BuildList(const Command& command);
+/// The value of one AREA line of the running list maker: its range walked.
+void BuildList(const Command& command, std::string_view areas);
 /// The same walk with another visit of each area.
-void BuildList(const Command& command, const AreaVisitor& visitor);
+void BuildList(const Command& command, std::string_view areas, const AreaVisitor& visitor);
 /// Areas first..last in ascending order; numbers outside 1..AreaCount are
 /// skipped.
 void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visitor);

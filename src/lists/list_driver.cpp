@@ -49,7 +49,7 @@ void OnAddFile(std::string_view value) {
 }
 
 void OnMaxDesc(std::string_view value) {
-  if (!ParseWholeNumber(value == "*" ? "0" : value, Settings().MaxDesc)) FailOnConfigLine(10);
+  if (!ParseWholeNumber(value == "*" ? "0" : value, Settings().MaxDesc)) FailWithCode(10, "MAXDESC", value);
 }
 
 // An AREA line walks its areas into the list opened in this section; the
@@ -61,7 +61,7 @@ void OnArea(std::string_view value) {
     return;
   }
   StartCommandContents();
-  BuildList(*run.Current);
+  BuildList(*run.Current, value);
   listMaker.FirstAreaDone = true;
 }
 
@@ -92,9 +92,9 @@ static_assert([] {
   return true;
 }());
 
-void ActOnListLine() {
-  const std::string& key = config.ConfigKey;
-  const std::string& value = config.ConfigValue;
+void ActOnListLine(const ConfigLine& line) {
+  const std::string& key = line.key;
+  const std::string& value = line.value;
   if (ApplyCommandKey(key, value)) return;
   for (const ListKey& entry : kListKeys)
     if (entry.key == key) entry.act(value);

@@ -15,6 +15,10 @@ struct RunExit {
   /// Why the run ended, in one line, for standard error; with
   /// `runTimeError`, what the run-time error line alone cannot say.
   std::string why{};
+  /// With `runTimeError`, what the run was acting on when it failed: the
+  /// configuration line being read, or the section being ended; empty
+  /// outside a reading of the configuration.
+  std::string during{};
 };
 
 /// DOS error and I/O error numbers the run-time error convention reports.

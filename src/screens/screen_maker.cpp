@@ -63,7 +63,7 @@ void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::st
   screens.totals = {};
   ForgetScreenAreas();
   SectionHooks hooks;
-  hooks.onLine = [onSecLevel] { ApplyScreenKey(config.ConfigKey, config.ConfigValue, onSecLevel); };
+  hooks.onLine = [onSecLevel](const ConfigLine& line) { ApplyScreenKey(line.key, line.value, onSecLevel); };
   ReadSections(header, hooks);
   // What the screens read of the board is not kept for the next command.
   ForgetScreenAreas();

@@ -11,16 +11,19 @@
 namespace zet {
 namespace {
 
+// The reader echoes each line on the console, which some cases look at.
 class ConfigReaderTest : public ::testing::Test {
  protected:
-  void Use(const std::string& text) {
-    test::WriteBytes(dir_ / "TEST.CFG", text);
-    run.ConfigFileName = (dir_ / "TEST.CFG").string();
+  void SetUp() override {
     console.Reset();
     rows.Reset();
-    OpenConfigFile();
   }
-  void TearDown() override { config.Reset(); }
+  /// The file the run reads, holding `text`.
+  std::string Use(const std::string& text) {
+    test::WriteBytes(dir_ / "TEST.CFG", text);
+    run.ConfigFileName = (dir_ / "TEST.CFG").string();
+    return run.ConfigFileName;
+  }
   test::TempDir dir_;
 };
 
@@ -44,37 +47,39 @@ TEST_F(ConfigReaderTest, KeysAndValuesAsTheReaderDeliversThem) {
   };
   std::string text;
   for (const Case& c : cases) text += std::string(c.line) + "\r\n";
-  for (ValueRule rule : {kFullValueRule, ValueRule{{}, false}}) {
-    config.Values = rule;
-    Use(text);
+  std::string file = Use(text);
+  for (const ValueRule& rule : {kFullValueRule, kCompactValueRule}) {
+    ConfigReader reader(rule);
+    reader.Open(file);
     for (const Case& c : cases) {
-      ReadConfigLine();
-      EXPECT_EQ(config.ConfigKey, c.key) << c.line;
-      EXPECT_EQ(config.ConfigValue, rule.normaliseOthers ? c.value : c.asWritten) << c.line;
+      reader.ReadLine();
+      EXPECT_EQ(reader.Line().key, c.key) << c.line;
+      EXPECT_EQ(reader.Line().value, rule.normaliseOthers ? c.value : c.asWritten) << c.line;
     }
-    EXPECT_TRUE(ConfigAtEnd());
+    EXPECT_TRUE(reader.AtEnd());
   }
-  config.Values = kFullValueRule;
 }
 
 TEST_F(ConfigReaderTest, LongLinesAreCutAndTheLastLineNeedsNoEnd) {
-  Use("KEY=" + std::string(296, 'v') + "\r\nLAST=1");
-  ReadConfigLine();
-  EXPECT_EQ(config.ConfigValue.size(), 251u);
-  ReadConfigLine();
-  EXPECT_EQ(config.ConfigKey, "LAST");
-  EXPECT_TRUE(ConfigAtEnd());
+  ConfigReader reader(kFullValueRule);
+  reader.Open(Use("KEY=" + std::string(296, 'v') + "\r\nLAST=1"));
+  reader.ReadLine();
+  EXPECT_EQ(reader.Line().value.size(), 251u);
+  reader.ReadLine();
+  EXPECT_EQ(reader.Line().key, "LAST");
+  EXPECT_TRUE(reader.AtEnd());
 }
 
 TEST_F(ConfigReaderTest, EchoShowsKeyColumnAndValueInTheBlueWindow) {
-  Use("LISTFILE=C:\\LISTS\\ALLFILES.TXT\r\n;AREA=12\r\n");
-  ReadConfigLine();
+  ConfigReader reader(kFullValueRule);
+  reader.Open(Use("LISTFILE=C:\\LISTS\\ALLFILES.TXT\r\n;AREA=12\r\n"));
+  reader.ReadLine();
   std::string row;
   for (int x = 31; x <= 78; ++x) row += static_cast<char>(console.screen.At(x, 23).ch);
   EXPECT_EQ(row.substr(0, 33), "LISTFILE    C:\\LISTS\\ALLFILES.TXT");
   EXPECT_EQ(console.screen.At(31, 23).attr, 0x1F);
-  ReadConfigLine();  // a comment is not echoed
-  EXPECT_EQ(config.ConfigKey, ";AREA");
+  reader.ReadLine();  // a comment is not echoed
+  EXPECT_EQ(reader.Line().key, ";AREA");
   EXPECT_EQ(console.screen.At(31, 23).ch, 'L');
 }
 
@@ -85,8 +90,8 @@ TEST_F(ConfigReaderTest, SectionsAreFoundInAnyCaseAndEveryOccurrenceIsRead) {
   int sections = 0;
   SectionHooks hooks;
   hooks.startSection = [&] { ++sections; };
-  hooks.onLine = [&] {
-    if (config.ConfigKey == "AREA") seen.push_back(config.ConfigValue);
+  hooks.onLine = [&](const ConfigLine& line) {
+    if (line.key == "AREA") seen.push_back(line.value);
   };
   ReadSections("[FILELST]", hooks);
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
@@ -97,22 +102,17 @@ TEST_F(ConfigReaderTest, InitSettingsAndTheirQuirks) {
   Use("[mklist]\r\nBBS=wrong\r\n[init]\r\nPATH2NOD=C:\\EARLY\\\r\nbbs =  The Dungeon \r\n"
       "NOCPRGHT = Y E S\r\nDEFAULT=mklist, lastup\r\n;DISPLAY=D:\\OLD\\\r\nDISPLAY=C:\\DISP\\\r\n"
       "[INIT]\r\nBBS=second\r\n");
-  CloseConfigFile();
-  init.Reset();
-  ReadInitSection([] {});
-  EXPECT_EQ(init.BoardName, "  The Dungeon ");
-  EXPECT_TRUE(init.CreditsOff());
-  EXPECT_EQ(init.DefaultCommands, "MKLIST,LASTUP");
-  EXPECT_EQ(init.DisplayPath, "C:\\DISP\\");
-  EXPECT_EQ(init.NodePath, "C:\\EARLY\\");
+  InitSettings s = ReadInitSection([](const std::string&) {});
+  EXPECT_EQ(s.BoardName, "  The Dungeon ");
+  EXPECT_TRUE(s.CreditsOff());
+  EXPECT_EQ(s.DefaultCommands, "MKLIST,LASTUP");
+  EXPECT_EQ(s.DisplayPath, "C:\\DISP\\");
+  EXPECT_EQ(s.NodePath, "C:\\EARLY\\");
 }
 
 TEST_F(ConfigReaderTest, InitHeaderMustStandAlone) {
   Use("[INIT] main\r\nBBS=x\r\n[ INIT ]\r\nBBS=y\r\n");
-  CloseConfigFile();
-  init.Reset();
-  ReadInitSection([] {});
-  EXPECT_EQ(init.BoardName, "");
+  EXPECT_EQ(ReadInitSection([](const std::string&) {}).BoardName, "");
 }
 
 }  // namespace

@@ -44,10 +44,9 @@ TEST_F(DisplayTest, FifteenStatusMessagesLeaveTheLastTwo) {
 }
 
 TEST_F(DisplayTest, LongConfigValueWrapsAndScrollsConfigWindow) {
-  config.ConfigKey = "LISTFILE";
-  config.ConfigValue = "C:\\TRIBBS\\LISTS\\ALLFILE\\MASTER\\FILES.TXT";
-  ASSERT_EQ(config.ConfigValue.size(), 40u);
-  ConfigEcho();
+  ConfigLine line{"LISTFILE", "C:\\TRIBBS\\LISTS\\ALLFILE\\MASTER\\FILES.TXT"};
+  ASSERT_EQ(line.value.size(), 40u);
+  ConfigEcho(line);
   // The value starts in window column 13; its 36th character fills the
   // bottom-right cell, so the window scrolls and the title is gone.
   EXPECT_EQ(RowText(22, 31, 78), "LISTFILE    C:\\TRIBBS\\LISTS\\ALLFILE\\MASTER\\FILES");

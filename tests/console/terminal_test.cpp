@@ -38,7 +38,13 @@ class TerminalTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+  // Built by appending: GCC 12 takes "'" + a string for an overlapping copy (-Wrestrict).
+  static std::string Quoted(const fs::path& path) {
+    std::string quoted(1, '\'');
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+  }
 
   /// The shell command of the pane: `probeLine`, then an X from the shell,
   /// then a mark that the test may look.
@@ -160,7 +166,7 @@ TEST_F(TerminalTest, TerminationSignalLeavesTheTerminalClean) {
 TEST_F(TerminalTest, WithoutATerminalTheFinalScreenIsPrintedAsLines) {
   ASSERT_TRUE(fs::exists(kProbe)) << kProbe;
   fs::path out = dir_ / "screen.txt";
-  ASSERT_EQ(std::system(("'" + kProbe.string() + "' > '" + out.string() + "' 2>&1 </dev/null").c_str()), 0);
+  ASSERT_EQ(std::system((Quoted(kProbe) + " > " + Quoted(out) + " 2>&1 </dev/null").c_str()), 0);
   std::string printed = test::ReadBytes(out);
   EXPECT_EQ(printed.find('\x1b'), std::string::npos) << "no escape codes in a file";
 

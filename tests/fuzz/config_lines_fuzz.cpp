@@ -26,12 +26,11 @@ bool Names(std::span<const std::string_view> keys, std::string_view key) {
 
 // Keys are compared upper-cased without blanks; a value the rule normalises
 // has no blanks or NULs, and is upper case unless the rule keeps its case.
-void CheckLine() {
-  const std::string& key = config.ConfigKey;
+void CheckLine(const ValueRule& rule, const ConfigLine& line) {
+  const std::string& key = line.key;
   if (HasLowerCase(key) || key.find(' ') != std::string::npos) std::abort();
-  const ValueRule& rule = config.Values;
   if (!rule.normaliseOthers || Names(rule.asWritten, key)) return;
-  const std::string& value = config.ConfigValue;
+  const std::string& value = line.value;
   if (HasBlankOrNul(value) || (!Names(rule.caseKept, key) && HasLowerCase(value))) std::abort();
 }
 
@@ -41,17 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   fuzz::WriteFuzzFile("ZETFL.CFG", fuzz::InputText(data, size));
   for (const ValueRule& values : {kFullValueRule, kCompactValueRule}) {
     for (std::string_view header : {"[INIT]", "[MKLIST]"}) {
-      config.Reset();
-      config.Values = values;
+      // The rule is the edition's, installed as the program's main does.
+      valueRule = values;
       console.Reset();
       run.Reset();
       run.ConfigFileName = "C:\\ZETFL.CFG";
       try {
-        ReadSections(header, {.onLine = CheckLine});
+        ReadSections(header, {.onLine = [&values](const ConfigLine& line) { CheckLine(values, line); }});
       } catch (const RunExit&) {
         // a read error ends a run the ordinary way
       }
-      CloseConfigFile();
     }
   }
   return 0;

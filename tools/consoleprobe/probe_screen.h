@@ -19,9 +19,8 @@ inline void DrawProbeScreen() {
   ShowBanner(*FindCommand(kFullEdition.program.commands, "MKLIST"));
   HideCursor();
   for (int i = 1; i <= 15; ++i) StatusMessage(std::string("■ Status message "_cp) + std::to_string(i));
-  config.ConfigKey = "LISTFILE";
-  config.ConfigValue = std::string(kLongConfigValue);
-  ConfigEcho();
+  ConfigLine line{"LISTFILE", std::string(kLongConfigValue)};
+  ConfigEcho(line);
   SelectFullScreen();
 }
 
