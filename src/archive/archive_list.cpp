@@ -106,10 +106,10 @@ void ArchiveList(const ArchiveJob& job) {
     LogLine("    " + SearchedForPrograms());
     return;
   }
-  TextOut& batch = StartBatch();
+  TextOut batch;
+  StartBatch(batch);
   WriteCommandLines(batch, *archiver, exe, archive, files, job);
-  batch.Close();
-  RunBatch();
+  RunBatch(batch);
 }
 
 void ArchiveFinishedList() {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "archive/archive_state.h"
 #include "archive/exec_window.h"
 #include "frame/console.h"
 #include "frame/display.h"
@@ -28,13 +27,10 @@ constexpr ExecFrame kDosExecutionFrame{
 
 }  // namespace
 
-TextOut& StartBatch() {
-  TextOut& batch = archiving.batchFile;
-  batch.Close();
+void StartBatch(TextOut& batch) {
   CheckDos(batch.Create(kBatchName));
   batch.WriteLine("@ECHO OFF");
   batch.WriteLine("Rem Created by " + std::string(run.Product.name));
-  return batch;
 }
 
 void CopyDescription(std::string_view name) {
@@ -55,8 +51,8 @@ std::string CommandInterpreter() {
   return comspec.empty() ? OwnHostDirectory() + "/zetcmd" : comspec;
 }
 
-std::uint16_t RunBatch() {
-  archiving.batchFile.Close();
+std::uint16_t RunBatch(TextOut& batch) {
+  batch.Close();
   SaveScreen();
   ConsoleWindow(1, 1, kScreenColumns, kScreenRows);
   std::uint16_t result = ExecInWindow(CommandInterpreter(), kBatchCall, "Dos Execution", kDosExecutionFrame);

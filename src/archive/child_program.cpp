@@ -1,6 +1,5 @@
 #include "archive/child_program.h"
 
-#include "archive/archive_state.h"
 #include "archive/child_text.h"
 #include "frame/console.h"
 #include "platform/dos_path.h"
@@ -50,7 +49,7 @@ std::vector<std::string> SplitCommandTail(std::string_view parameters) {
 
 ChildEnd RunChildProgram(std::string_view program, std::string_view parameters) {
   ChildEnd end;
-  if (archiving.freeMemory() < kChildMemoryNeeded) {
+  if (AvailableMemoryBytes() < kChildMemoryNeeded) {
     end.startError = kNotEnoughMemory;
     return end;
   }
@@ -67,13 +66,8 @@ ChildEnd RunChildProgram(std::string_view program, std::string_view parameters) 
   setup.emptyInput = true;
   ChildText text;
   ChildOutput output;
-  output.write = [&text](std::string_view piece) {
-    std::string converted = text.Convert(piece);
-    if (archiving.capturing) ShowInWindow(converted);
-  };
-  output.idle = [] {
-    if (archiving.capturing) TerminalFlush(console.screen);
-  };
+  output.write = [&text](std::string_view piece) { ShowInWindow(text.Convert(piece)); };
+  output.idle = [] { TerminalFlush(console.screen); };
   end = RunChildCaptured(setup, output);
   // The child may have made, renamed or erased files.
   ForgetDirectoryListings();
@@ -83,9 +77,5 @@ ChildEnd RunChildProgram(std::string_view program, std::string_view parameters) 
 std::uint16_t ExecShrunk(std::string_view program, std::string_view parameters) {
   return TerminationWord(RunChildProgram(program, parameters));
 }
-
-void CaptureConsoleOutput() { archiving.capturing = true; }
-
-void ReleaseConsoleOutput() { archiving.capturing = false; }
 
 }  // namespace zet

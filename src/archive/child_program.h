@@ -1,7 +1,6 @@
 #pragma once
 // One child program run to its end, its console output shown in the current
-// window while the capture is on, and how it ended as a DOS termination word
-// (type * 256 + exit code). ExecShrunk keeps its DOS name: there it shrank
+// window, and how it ended as a DOS termination word (type * 256 + exit code). ExecShrunk keeps its DOS name: there it shrank
 // the program's memory block for the child; on Linux only the check of free
 // memory is left of that.
 #include <cstdint>
@@ -33,10 +32,5 @@ ChildEnd RunChildProgram(std::string_view program, std::string_view parameters);
 /// A command tail as arguments: its first word, then the rest as one
 /// argument exactly as written ("/C", "ZETCOMP.BAT").
 std::vector<std::string> SplitCommandTail(std::string_view parameters);
-
-/// From here on a child's console output is written into the current
-/// window; without the capture nothing of it is shown.
-void CaptureConsoleOutput();
-void ReleaseConsoleOutput();
 
 }  // namespace zet

@@ -81,9 +81,7 @@ std::uint16_t ExecInWindow(std::string_view program, std::string_view parameters
   Colours(frame.innerText, frame.innerBack);
   ConsoleWindow(frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1);
   ClrScr();
-  CaptureConsoleOutput();
   std::uint16_t result = ExecShrunk(program, parameters);
-  ReleaseConsoleOutput();
   ConsoleWindow(1, 1, kScreenColumns, kScreenRows);
   return result;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "archive/archive_state.h"
 #include "archive/batch_file.h"
 #include "archive/child_program.h"
 #include "archive/find_program.h"
@@ -48,9 +47,7 @@ const CompactArchiver* ArchiverOf(std::string_view kind) {
 void RunInterpreter(std::string_view tail, std::string_view kind) {
   SelectFullScreen();
   ClrScr();
-  CaptureConsoleOutput();
   ChildEnd end = RunChildProgram(CommandInterpreter(), "/C " + std::string(tail));
-  ReleaseConsoleOutput();
   if (end.startError != 0) LogLine("  Error While compressing : " + std::string(kind));
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "archive/archive_state.h"
 #include "archive/batch_file.h"
 #include "execcmd/exec_batch.h"
 #include "execcmd/exec_state.h"
@@ -19,6 +18,12 @@
 namespace zet {
 
 ExecState executor;
+
+void ExecState::Reset() {
+  spec = {};
+  batch.Close();
+  area = rowArea = seen = matched = 0;
+}
 
 namespace {
 
@@ -45,17 +50,17 @@ void ExecArea(std::int32_t n) {
   executor.area = n;
   StatusMessage(std::string("■ Searching area : "_cp) + IntText(n));
   LogLine("  + Creating Bat File");
-  TextOut& batch = StartBatch();
+  StartBatch(executor.batch);
   LogLine("  + Updating Bat File");
   SearchAreaDirs(kExecSearch);
-  WriteBatchTail(batch, ProgramDosDirectory());
-  batch.Close();
+  WriteBatchTail(executor.batch, ProgramDosDirectory());
+  executor.batch.Close();
   LogLine("  + Executing Bat file");
-  RunBatch();
+  RunBatch(executor.batch);
 }
 
 void ExecDirectory(std::string_view dir, const NameSearch&) {
-  WriteDirectoryBlock(archiving.batchFile, dir);
+  WriteDirectoryBlock(executor.batch, dir);
   executor.seen = 0;
   executor.matched = 0;
 }
@@ -66,7 +71,7 @@ void ExecFile(std::string_view, std::string_view name) {
     ++executor.seen;
     if (SpecMatches(executor.spec, name)) {
       ++executor.matched;
-      archiving.batchFile.WriteLine(BuildCommandLine(executor.spec.commandTemplate, name));
+      executor.batch.WriteLine(BuildCommandLine(executor.spec.commandTemplate, name));
     }
   }
   ProcessingTick();

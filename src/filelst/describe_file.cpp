@@ -54,13 +54,14 @@ bool ExtractDescription(std::string_view path) {
   std::string_view extension = ExtensionOf(path);
   for (const Extractor& extractor : kExtractors) {
     if (extension != extractor.extension) continue;
-    TextOut& batch = StartBatch();
+    TextOut batch;
+    StartBatch(batch);
     // An archiver that is not there is passed over: the fixed texts say enough.
     std::string program = FindProgram(extractor.program);
     if (program.empty()) return true;
     batch.WriteLine(program + std::string(extractor.options) + std::string(path) + " " +
                     std::string(kDescriptionFile));
-    return !EndedAbnormally(RunBatch());
+    return !EndedAbnormally(RunBatch(batch));
   }
   return true;
 }

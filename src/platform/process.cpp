@@ -16,6 +16,7 @@
 #include "platform/environment.h"
 #include "platform/host_file.h"
 #include "platform/run_exit.h"
+#include "platform/services.h"
 #include "platform/stop_signals.h"
 
 extern char** environ;
@@ -320,7 +321,9 @@ int ChangeHostDirectory(const std::string& hostPath) {
   return ::chdir(hostPath.c_str()) == 0 ? 0 : DosErrorOf(errno, dos_error::kPathNotFound);
 }
 
-std::int64_t AvailableMemoryBytes() {
+std::int64_t AvailableMemoryBytes() { return services.availableMemory(); }
+
+std::int64_t HostAvailableMemoryBytes() {
   long pages = ::sysconf(_SC_AVPHYS_PAGES);
   long pageSize = ::sysconf(_SC_PAGESIZE);
   if (pages < 0 || pageSize < 0) return INT64_MAX;

@@ -70,7 +70,10 @@ int ChangeHostDirectory(const std::string& hostPath);
 /// grow past `bytes`: a write beyond ends the writer (SIGXFSZ).
 void LimitFileSize(std::int64_t bytes);
 
-/// Memory the system can still give a child, in bytes.
+/// Memory the system can still give a child, in bytes, as the installed
+/// services measure it.
 std::int64_t AvailableMemoryBytes();
+/// The host's measure.
+std::int64_t HostAvailableMemoryBytes();
 
 }  // namespace zet

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "archive/archive_state.h"
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -58,12 +57,10 @@ class ArchiveTest : public ::testing::Test {
     ForgetDirectoryListings();
     console.Reset();
     rows.Reset();
-    archiving.Reset();
     run.Reset();
   }
   void TearDown() override {
     CloseRunLog();
-    archiving.Reset();
     fs::current_path(fs::temp_directory_path());
     SetEnvironment("PATH", savedPath_);
     SetEnvironment("COMSPEC", savedComspec_);

@@ -203,8 +203,9 @@ TEST_F(ArchiveListTest, ScreenIsRestoredAfterTheBatchRan) {
   ClrScr();
   ShowBanner(test::CommandOf("MKLIST"));
   ScreenCells before = console.screen;
-  StartBatch().Close();
-  RunBatch();
+  TextOut batch;
+  StartBatch(batch);
+  RunBatch(batch);
   EXPECT_EQ(console.screen.cells, before.cells);
   EXPECT_EQ(console.left, 1);
   EXPECT_EQ(console.right, 80);

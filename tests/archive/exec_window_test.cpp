@@ -5,6 +5,7 @@
 #include "archive/archive_fixture.h"
 #include "archive/child_program.h"
 #include "platform/cp437.h"
+#include "platform/services.h"
 
 namespace zet {
 namespace {
@@ -174,12 +175,13 @@ TEST_F(ExecWindowTest, TerminationWords) {
 }
 
 TEST_F(ExecWindowTest, TooLittleMemoryGives8AndRunsNothing) {
-  archiving.freeMemory = [] { return kChildMemoryNeeded - 1; };
+  services.availableMemory = [] { return kChildMemoryNeeded - 1; };
   EXPECT_EQ(ExecShrunk("/bin/sh", Shell("touch ran")), kNotEnoughMemory);
   EXPECT_FALSE(fs::exists("ran"));
-  archiving.freeMemory = [] { return kChildMemoryNeeded; };
+  services.availableMemory = [] { return kChildMemoryNeeded; };
   EXPECT_EQ(ExecShrunk("/bin/sh", Shell("touch ran")), 0);
   EXPECT_TRUE(fs::exists("ran"));
+  services = {};
 }
 
 TEST(CommandTail, FirstWordThenTheRestAsWritten) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/dispatch.h"
-#include "archive/archive_state.h"
 #include "boardfixture/board_fixture.h"
 #include "frame/console.h"
 #include "frame/display.h"
@@ -46,7 +45,6 @@ TEST(ExecConsoleTest, OneRowPerAreaEndsOnItsFilesSeenAndMatched) {
   ForgetDirectoryListings();
   console.Reset();
   rows.Reset();
-  archiving.Reset();
   board.Reset();
   board.BbsPath = "C:\\TRIBBS\\";
   run.Reset();
