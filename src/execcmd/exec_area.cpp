@@ -4,7 +4,6 @@
 
 #include "archive/batch_file.h"
 #include "execcmd/exec_batch.h"
-#include "execcmd/exec_state.h"
 #include "filelst/area_walk.h"
 #include "filelst/directory_search.h"
 #include "frame/console.h"
@@ -17,67 +16,59 @@
 
 namespace zet {
 
-ExecState executor;
-
-void ExecState::Reset() {
-  spec = {};
-  batch.Close();
-  area = rowArea = seen = matched = 0;
-}
-
 namespace {
 
 constexpr CountWidths kSeenMatched{8, 10};
 
-constexpr DirectorySearch kExecSearch{"  + Searching on HD for files", ExecDirectory, ExecFile};
-
 // One row per area, its counts rewritten for every file.
-void ShowExecRow() {
-  if (executor.rowArea == executor.area) {
+void ShowExecRow(ExecRun& exec) {
+  if (exec.rowArea == exec.area) {
     SelectMainWindow();
-    WriteAreaCounts(executor.seen, executor.matched, kSeenMatched);
+    WriteAreaCounts(exec.seen, exec.matched, kSeenMatched);
   } else {
     StartAreaRowOfWalk();
-    WriteAreaRow(executor.area, board.area.Name, executor.seen, executor.matched, kSeenMatched);
+    WriteAreaRow(exec.area, board.area.Name, exec.seen, exec.matched, kSeenMatched);
   }
-  executor.rowArea = executor.area;
+  exec.rowArea = exec.area;
   rows.MainRow = WhereY();
 }
 
 }  // namespace
 
-void ExecArea(std::int32_t n) {
-  executor.area = n;
+void ExecArea(ExecRun& exec, std::int32_t n) {
+  exec.area = n;
   StatusMessage(std::string("■ Searching area : "_cp) + IntText(n));
   LogLine("  + Creating Bat File");
-  StartBatch(executor.batch);
+  StartBatch(exec.batch);
   LogLine("  + Updating Bat File");
-  SearchAreaDirs(kExecSearch);
-  WriteBatchTail(executor.batch, ProgramDosDirectory());
-  executor.batch.Close();
+  SearchAreaDirs({"  + Searching on HD for files",
+                  [&exec](std::string_view dir, const NameSearch&) { ExecDirectory(exec, dir); },
+                  [&exec](std::string_view, std::string_view name) { ExecFile(exec, name); }});
+  WriteBatchTail(exec.batch, ProgramDosDirectory());
+  exec.batch.Close();
   LogLine("  + Executing Bat file");
-  RunBatch(executor.batch);
+  RunBatch(exec.batch);
 }
 
-void ExecDirectory(std::string_view dir, const NameSearch&) {
-  WriteDirectoryBlock(executor.batch, dir);
-  executor.seen = 0;
-  executor.matched = 0;
+void ExecDirectory(ExecRun& exec, std::string_view dir) {
+  WriteDirectoryBlock(exec.batch, dir);
+  exec.seen = 0;
+  exec.matched = 0;
 }
 
-void ExecFile(std::string_view, std::string_view name) {
+void ExecFile(ExecRun& exec, std::string_view name) {
   // Counted before the row is drawn, so that the row ends on the true counts.
   if (IsListableName(StripBlanks(name))) {
-    ++executor.seen;
-    if (SpecMatches(executor.spec, name)) {
-      ++executor.matched;
-      executor.batch.WriteLine(BuildCommandLine(executor.spec.commandTemplate, name));
+    ++exec.seen;
+    if (SpecMatches(exec.spec, name)) {
+      ++exec.matched;
+      exec.batch.WriteLine(BuildCommandLine(exec.spec.commandTemplate, name));
     }
   }
   ProcessingTick();
-  ConsoleWrite(" S:" + ZeroPad3(executor.seen));
+  ConsoleWrite(" S:" + ZeroPad3(exec.seen));
   StatusLine();
-  ShowExecRow();
+  ShowExecRow(exec);
 }
 
 }  // namespace zet

@@ -2,7 +2,7 @@
 
 #include "config/config_reader.h"
 #include "execcmd/exec_area.h"
-#include "execcmd/exec_state.h"
+#include "execcmd/exec_run.h"
 #include "filelst/area_walk.h"
 #include "frame/display.h"
 #include "frame/run_log.h"
@@ -12,15 +12,13 @@ namespace zet {
 
 namespace {
 
-constexpr AreaWalk kExecWalk{"■ list for command to exec"_cp, ExecArea};
-
-void ActOnExecLine(const ConfigLine& line) {
+void ActOnExecLine(ExecRun& exec, const ConfigLine& line) {
   const std::string& key = line.key;
   const std::string& value = line.value;
   if (key == "EXECFCMD") {
-    executor.spec = ParseCommandSpec(value);
+    exec.spec = ParseCommandSpec(value);
   } else if (key == "AREA") {
-    AreaLine(value, kExecWalk);
+    AreaLine(value, {"■ list for command to exec"_cp, [&exec](std::int32_t n) { ExecArea(exec, n); }}, exec.walk);
   }
 }
 
@@ -29,10 +27,9 @@ void ActOnExecLine(const ConfigLine& line) {
 void RunExecCommand(const Command&) { ReadExecSection(); }
 
 void ReadExecSection() {
-  executor.Reset();
-  areaWalk.Reset();
+  ExecRun exec;
   SectionHooks hooks;
-  hooks.onLine = ActOnExecLine;
+  hooks.onLine = [&exec](const ConfigLine& line) { ActOnExecLine(exec, line); };
   ReadSections("[EXECCMD]", hooks);
   StatusMessage("■ Successfull"_cp);
   LogLine("■ Successfull"_cp);

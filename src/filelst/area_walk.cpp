@@ -14,8 +14,6 @@
 
 namespace zet {
 
-AreaWalkState areaWalk;
-
 namespace {
 
 void LogArea(std::int32_t n) {
@@ -28,15 +26,15 @@ void LogArea(std::int32_t n) {
 
 }  // namespace
 
-void AreaLine(std::string_view value, const AreaWalk& walk) {
+void AreaLine(std::string_view value, const AreaWalk& walk, AreaWalkMarks& marks) {
   if (!value.empty()) {
-    if (!areaWalk.areasCounted) CountBoardFiles();
-    areaWalk.areasCounted = true;
+    if (!marks.areasCounted) CountBoardFiles();
+    marks.areasCounted = true;
     progress.tick = 1;
     StatusMessage(walk.checkingMessage);
     LogLine(" + Checking the list");
     std::string spec = StripBlanks(value);
-    if (!areaWalk.tableStarted) {
+    if (!marks.tableStarted) {
       SelectFullScreen();
       RedrawAreaTable(*run.Current);
       StatusLine();
@@ -44,7 +42,7 @@ void AreaLine(std::string_view value, const AreaWalk& walk) {
     AreaRange range = ParseAreaSpec(spec);
     MaintainAreas(range.first, range.last, walk);
   }
-  areaWalk.tableStarted = true;
+  marks.tableStarted = true;
 }
 
 AreaRange ParseAreaSpec(std::string_view value) {
@@ -61,6 +59,6 @@ void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) 
   VisitAreas(first, last, {"■ Analyzing area : "_cp, maintain});
 }
 
-void StartAreaRowOfWalk() { StartAreaRowLine(areaWalk.rowShown); }
+void StartAreaRowOfWalk() { StartAreaRowLine(rows.AreaRowShown); }
 
 }  // namespace zet

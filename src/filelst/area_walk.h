@@ -2,6 +2,7 @@
 // The walk over the file areas of an AREA line, shared by FILELST and
 // EXECCMD: each command is a row of what differs, the walk is one.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "lists/area_range.h"
@@ -13,23 +14,21 @@ struct AreaWalk {
   /// StatusWindow text when an AREA line starts ("■ Checking the list").
   std::string_view checkingMessage;
   /// The command's work on area n, after the area's run-log lines.
-  void (*treatArea)(std::int32_t n);
+  std::function<void(std::int32_t n)> treatArea;
 };
 
-/// The walk's marks; reset by each command's section reader.
-struct AreaWalkState {
+/// What the walks of one command's AREA lines have done so far; kept by the
+/// command's reading of its sections.
+struct AreaWalkMarks {
   bool tableStarted = false;  ///< the first AREA line redrew the area table
-  bool rowShown = false;      ///< MainWindow holds a row of this command
   bool areasCounted = false;  ///< AreaCount taken for this command
-  void Reset() { *this = AreaWalkState{}; }
 };
-extern AreaWalkState areaWalk;
 
 /// An AREA line: a value that is not empty has its areas walked; in every
 /// case the area table counts as started from now on. The board's data
 /// files are counted at the first walk, so that a command with nothing to
 /// walk needs no board.
-void AreaLine(std::string_view value, const AreaWalk& walk);
+void AreaLine(std::string_view value, const AreaWalk& walk, AreaWalkMarks& marks);
 /// The value without blanks as a range; "*" and the ends of a range stand
 /// for at most AreaCount.
 AreaRange ParseAreaSpec(std::string_view value);

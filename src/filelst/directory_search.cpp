@@ -21,7 +21,7 @@ void SearchDirectory(std::string_view pattern, std::string_view dir, const Direc
   SelectStatusWindow();
   // Only the names are wanted: no file's size or time is looked up.
   NameSearch names = FindFileNames(pattern);
-  if (search.startDirectory != nullptr) search.startDirectory(dir, names);
+  if (search.startDirectory) search.startDirectory(dir, names);
   for (const FoundName& file : names.found) search.visitFile(dir, file.name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The search of an area's directories for the files that lie there, shared
 // by FILELST and EXECCMD: each command is a row of what it does per file.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,10 @@ struct DirectorySearch {
   std::string_view heading;
   /// Before the files of a directory, after its "Path =" line, with the
   /// search, whose hidden files and links out of the drives it does not
-  /// visit; may be null.
-  void (*startDirectory)(std::string_view dir, const NameSearch& names);
+  /// visit; may be empty.
+  std::function<void(std::string_view dir, const NameSearch& names)> startDirectory;
   /// One plain file of the directory, in the order the search returns them.
-  void (*visitFile)(std::string_view dir, std::string_view name);
+  std::function<void(std::string_view dir, std::string_view name)> visitFile;
 };
 
 /// Every directory of the current area in order: SearchDirectory(dir +

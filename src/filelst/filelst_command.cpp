@@ -46,7 +46,7 @@ void TreatListArea(std::int32_t n) {
   MaintainList(n);
 }
 
-constexpr AreaWalk kListWalk{"■ Checking the list"_cp, TreatListArea};
+const AreaWalk kListWalk{"■ Checking the list"_cp, TreatListArea};
 
 struct Switch {
   std::string_view key;
@@ -58,10 +58,10 @@ constexpr Switch kSwitches[] = {
     {"SORTLST", &FileListSettings::SortLst}, {"SORTONLY", &FileListSettings::SortOnly},
 };
 
-void OnSectionLine(const ConfigLine& line) {
+void OnSectionLine(const ConfigLine& line, AreaWalkMarks& marks) {
   for (const Switch& s : kSwitches)
     if (line.key == s.key) fileList.settings.*s.value = SwitchOn(line.value);
-  if (line.key == "AREA") AreaLine(line.value, kListWalk);
+  if (line.key == "AREA") AreaLine(line.value, kListWalk, marks);
 }
 
 }  // namespace
@@ -70,10 +70,10 @@ void RunFileListCommand(const Command&) { ReadFileListSection(); }
 
 void ReadFileListSection() {
   fileList.Reset();
-  areaWalk.Reset();
   if (run.DryRun) LogLine("  ! Dry run : nothing on the board is changed");
+  AreaWalkMarks marks;
   SectionHooks hooks;
-  hooks.onLine = OnSectionLine;
+  hooks.onLine = [&marks](const ConfigLine& line) { OnSectionLine(line, marks); };
   ReadSections("[FILELST]", hooks);
   StatusMessage("■ Successfull"_cp);
   LogLine("■ Successfull"_cp);

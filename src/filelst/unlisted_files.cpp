@@ -71,8 +71,8 @@ void VisitListFile(std::string_view dir, std::string_view name) {
   }
 }
 
-constexpr DirectorySearch kListSearch{"  + Searching on HD for files not in FILES.LST", StartListDirectory,
-                                      VisitListFile};
+const DirectorySearch kListSearch{"  + Searching on HD for files not in FILES.LST", StartListDirectory,
+                                  VisitListFile};
 
 }  // namespace
 

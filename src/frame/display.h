@@ -9,9 +9,13 @@
 
 namespace zet {
 
-/// Rows inside their windows where the next writer continues.
+/// Rows inside their windows where the next writer continues: the screen's,
+/// one per process like the console, set back at each command's reading of
+/// its sections.
 struct WindowRows {
   int MainRow = 1, StatusRow = 1, ConfigRow = 1;
+  /// MainWindow holds an area row of the walk over the command's AREA lines.
+  bool AreaRowShown = false;
   void Reset() { *this = WindowRows{}; }
 };
 extern WindowRows rows;

@@ -20,7 +20,6 @@ using test::RowText;
 TEST(ListRowTest, RowsFollowTheFrameAndCountsAreRewrittenInPlace) {
   console.Reset();
   rows.Reset();
-  areaWalk.Reset();
   fileList.Reset();
   test::UseCommand("FILELST");
   SelectFullScreen();
