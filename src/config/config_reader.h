@@ -71,11 +71,11 @@ void ReadConfiguration(const std::function<void(ConfigReader& reader)>& read);
 
 /// One command's way through its sections; each hook may be empty.
 struct SectionHooks {
-  std::function<void()> beforeSearch;   ///< before looking for each occurrence
-  std::function<void()> startSection;   ///< per-occurrence defaults
+  std::function<void()> beforeSearch{};  ///< before looking for each occurrence
+  std::function<void()> startSection{};  ///< per-occurrence defaults
   /// Every line of the occurrence, its comments and the header that ends it included.
-  std::function<void(const ConfigLine& line)> onLine;
-  std::function<void()> endSection;     ///< after the occurrence's last line
+  std::function<void(const ConfigLine& line)> onLine{};
+  std::function<void()> endSection{};    ///< after the occurrence's last line
 };
 
 /// The section-reading pattern: window rows to 1, the run's configuration

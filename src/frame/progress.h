@@ -5,6 +5,8 @@
 
 namespace zet {
 
+/// The bar as the screen shows it, one per process like the window rows;
+/// each walk over an AREA line starts it anew.
 struct ProgressState {
   int tick = 0;  ///< ProcessingTick's own counter
   std::string line;  ///< the bar's row as written last, its room kept: it is written per file

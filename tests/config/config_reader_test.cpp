@@ -6,6 +6,7 @@
 #include "frame/console.h"
 #include "frame/display.h"
 #include "frame/run_state.h"
+#include "platform/run_exit.h"
 #include "support/e2e.h"
 
 namespace zet {
@@ -96,6 +97,33 @@ TEST_F(ConfigReaderTest, SectionsAreFoundInAnyCaseAndEveryOccurrenceIsRead) {
   ReadSections("[FILELST]", hooks);
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(sections, 3);  // the last header ends the file
+}
+
+// What the run-time error report quotes comes with the failure, from the
+// reading it happened in: never a line an earlier reading left.
+TEST_F(ConfigReaderTest, AFailureQuotesTheLineOfItsOwnReading) {
+  Use("[EXECCMD]\r\nAREA=1\r\n[FILELST]\r\nmodlst = y\r\n[OTHER]\r\n");
+  auto fail = [] { RunTimeError(dos_error::kAccessDenied); };
+  struct Case {
+    const char* what;
+    SectionHooks hooks;
+    std::string during;
+  } cases[] = {
+      {"before the first line", {.beforeSearch = fail}, "while reading the config file line : "},
+      {"acting on a line", {.onLine = [&](const ConfigLine& line) { if (line.key == "MODLST") fail(); }},
+       "while reading the config file line : MODLST = Y"},
+      {"at the section's end", {.endSection = fail}, "at the end of the config file section : [FILELST]"},
+  };
+  for (const Case& c : cases) {
+    ReadSections("[EXECCMD]", {});
+    std::string during = "no failure";
+    try {
+      ReadSections("[FILELST]", c.hooks);
+    } catch (const RunExit& exit) {
+      during = exit.during;
+    }
+    EXPECT_EQ(during, c.during) << c.what;
+  }
 }
 
 TEST_F(ConfigReaderTest, InitSettingsAndTheirQuirks) {
