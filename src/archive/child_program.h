@@ -1,8 +1,8 @@
 #pragma once
 // One child program run to its end, its console output shown in the current
-// window, and how it ended as a DOS termination word (type * 256 + exit code). ExecShrunk keeps its DOS name: there it shrank
-// the program's memory block for the child; on Linux only the check of free
-// memory is left of that.
+// window, and how it ended as a DOS termination word (type * 256 + exit
+// code). ExecShrunk keeps its DOS name: there it shrank the program's memory
+// block for the child; on Linux only the check of free memory is left of that.
 #include <cstdint>
 #include <string>
 #include <string_view>
