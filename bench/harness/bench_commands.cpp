@@ -21,9 +21,13 @@ void ReadLists(const BenchBoard& board, int last, ByteMoves& moves) {
   for (int area = 1; area <= last; ++area) moves.Read(board.lists[area - 1]);
 }
 
-/// What every command reads first: its configuration and the area records.
+/// What every command reads first: its configuration, the board's data set
+/// that is checked before the areas are counted (the older layout has no
+/// NETWORK.DAT) and the area records.
 void ReadInputs(const BenchBoard& board, const std::string& config, ByteMoves& moves) {
   moves.Read(board.dir / config);
+  for (const char* name : {"MCONF.DAT", "USERS.DAT", "NETWORK.DAT"})
+    if (fs::path file = board.Drive() / "TRIBBS" / "MWORK" / name; fs::exists(file)) moves.Read(file);
   moves.Read(AreaFile(board));
 }
 
@@ -160,8 +164,9 @@ Plan ExecBatches(const std::string& perFile) {
 }
 
 /// EXECCMD's row: `perFile` run for every file of the areas with files, or
-/// with none (a REM) only the interpreter once per batch file, the one child
-/// it must start then. The floor starts only those children, bare.
+/// with none (a REM) only the interpreter once per batch file. The floor
+/// writes each batch file and starts the children it must, bare: a trivial
+/// program for the interpreter, then `perFile` for each file.
 BenchCommand ExecRow(const char* label, const std::string& perFile) {
   return {.label = label,
           .words = {"EXECCMD", "EXECCMD.CFG"},
@@ -170,11 +175,14 @@ BenchCommand ExecRow(const char* label, const std::string& perFile) {
           .floor =
               [perFile](const BenchBoard& b, ByteMoves& m) {
                 ReadInputs(b, "EXECCMD.CFG", m);
+                std::vector<fs::path> batches = FilesIn(KeptBatches(b));
                 for (int area = 1; area <= b.areasWithFiles; ++area) {
                   m.ReadDir(b.AreaDir(area));
-                  if (perFile.empty()) m.Run("/bin/true");
-                  else
+                  m.Write(b.dir / "zetcomp.bat", fs::file_size(batches.at(area - 1)));
+                  m.Run("/bin/true");
+                  if (!perFile.empty())
                     for (const fs::path& file : FilesIn(b.AreaDir(area))) m.Run(perFile, file.string());
+                  m.Delete(b.dir / "zetcomp.bat");
                 }
               },
           .outputs = Keep("batches"),
@@ -194,10 +202,15 @@ std::vector<BenchCommand> BoardCommands() {
     ReadLists(b, b.areas, m);
     m.Publish(Screen(b, level), fs::file_size(Screen(b, level)));
   };
+  // The screens of a run are one set; one alone is published on its own.
   auto leanScreens = [](const BenchBoard& b, std::vector<int> levels, ByteMoves& m) {
     ReadInputs(b, "ZETFL.CFG", m);
     if (levels.size() == 1) m.Read(DropFile(b));
     for (int area = 1; area <= b.areas; ++area) m.Read(b.lists[area - 1]);
+    if (levels.size() == 1) {
+      m.Publish(Screen(b, levels[0]), fs::file_size(Screen(b, levels[0])));
+      return;
+    }
     for (int level : levels) m.Stage(Screen(b, level), fs::file_size(Screen(b, level)));
     m.Sync();
   };
@@ -233,7 +246,9 @@ std::vector<BenchCommand> BoardCommands() {
       // copy, and sorted after a second backup copy; a listed file is there
       // when it can be opened, which gives its size and date. The floor
       // reads each list once, takes every file's facts from its directory,
-      // writes the backup copy and the new list once, all lists one set.
+      // writes the backup copy and the new list once, all of them one set:
+      // the backup copy is the list as it stood, as safe on disk as the
+      // list that replaces it.
       {.label = "FILELST",
        .words = {"FILELST", "FILELST.CFG"},
        .entriesRead = withFiles,
@@ -258,7 +273,7 @@ std::vector<BenchCommand> BoardCommands() {
                fs::path backup = b.AreaDir(area) / "FILES.BAK", list = b.lists[area - 1];
                m.Read(list);
                m.StatAll(b.AreaDir(area));
-               m.Write(backup, fs::file_size(backup));
+               m.Stage(backup, fs::file_size(backup));
                m.Stage(list, fs::file_size(list));
              }
              m.Sync();

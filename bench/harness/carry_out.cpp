@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,16 +110,22 @@ std::string DirOf(const std::string& file) {
   return slash == std::string::npos ? "." : file.substr(0, slash);
 }
 
-bool SyncDirectory(const std::string& dir) {
+/// fsync, or syncfs for the whole file system, through the directory.
+bool SyncThrough(const std::string& dir, int (*sync)(int)) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool synced = ::fsync(fd) == 0;
+  bool synced = sync(fd) == 0;
   return ::close(fd) == 0 && synced;
 }
 
-/// A file written beside its name, open until its set is synced.
+bool SyncDirectory(const std::string& dir) { return SyncThrough(dir, ::fsync); }
+
+bool SyncFileSystem(const std::string& dir) { return SyncThrough(dir, ::syncfs); }
+
+int StartWriteback(int fd) { return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+/// A file written beside its name, put in place when its set is synced.
 struct Staged {
-  int fd;
   std::string work, final;
 };
 
@@ -128,17 +133,36 @@ struct Plan {
   std::vector<Staged> staged;
   int workFiles = 0;
 
-  bool Stage(const std::string& file, unsigned long long size, bool writeback) {
-    std::string work = DirOf(file) + "/.floor-" + std::to_string(workFiles++);
+  /// The file written beside its name and closed, `before` done before the
+  /// close; its work name.
+  bool WriteBeside(const std::string& file, unsigned long long size, int (*before)(int), std::string& work) {
+    work = DirOf(file) + "/.floor-" + std::to_string(workFiles++);
     int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    staged.push_back({fd, work, file});
-    return WriteBytes(fd, size) && (!writeback || ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0);
+    bool written = WriteBytes(fd, size) && before(fd) == 0;
+    return ::close(fd) == 0 && written;
   }
 
+  /// Synced on its own, renamed over its name, its directory synced.
+  bool Publish(const std::string& file, unsigned long long size) {
+    std::string work;
+    return WriteBeside(file, size, ::fsync, work) && ::rename(work.c_str(), file.c_str()) == 0 &&
+           SyncDirectory(DirOf(file));
+  }
+
+  /// A file of a set: its writeback started as it is closed.
+  bool Stage(const std::string& file, unsigned long long size) {
+    std::string work;
+    bool written = WriteBeside(file, size, StartWriteback, work);
+    staged.push_back({work, file});
+    return written;
+  }
+
+  /// The set: one barrier for all its files, then each renamed over its
+  /// name, then each of their directories synced once.
   bool Sync() {
-    bool synced = true;
-    for (const Staged& s : staged) synced = ::fsync(s.fd) == 0 && ::close(s.fd) == 0 && synced;
+    if (staged.empty()) return true;
+    bool synced = SyncFileSystem(DirOf(staged.front().final));
     std::vector<std::string> dirs;
     for (const Staged& s : staged) {
       synced = synced && ::rename(s.work.c_str(), s.final.c_str()) == 0;
@@ -171,8 +195,8 @@ bool Step(Plan& plan, const std::vector<std::string>& w) {
   if (step == "openall") return EachFile(arg(1), OpenAll);
   if (step == "statall") return EachFile(arg(1), StatAll);
   if (step == "write") return WriteFile(arg(1), number(2));
-  if (step == "publish") return plan.Stage(arg(1), number(2), false) && plan.Sync();
-  if (step == "stage") return plan.Stage(arg(1), number(2), true);
+  if (step == "publish") return plan.Publish(arg(1), number(2));
+  if (step == "stage") return plan.Stage(arg(1), number(2));
   if (step == "sync") return plan.Sync();
   if (step == "lines") return AppendLines(arg(1), number(2), number(3));
   if (step == "delete") return ::unlink(arg(1).c_str()) == 0;
@@ -193,12 +217,6 @@ bool ReadPlan(const char* file, std::string& text) {
 }  // namespace
 
 int CarryOut(const char* planFile) {
-  // A set of thousands of pages stays open until it is synced.
-  struct rlimit files;
-  if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-    files.rlim_cur = files.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &files);
-  }
   std::string text;
   if (!ReadPlan(planFile, text)) {
     std::fprintf(stderr, "cannot read the plan %s\n", planFile);

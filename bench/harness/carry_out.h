@@ -14,11 +14,12 @@
 //   write PATH SIZE    create (replacing) the file with SIZE bytes
 //   publish PATH SIZE  the same beside it, synced to disk and renamed over
 //                      it, the directory synced: a file published whole
-//   stage PATH SIZE    written beside it and its writeback started; put in
-//                      place by the next "sync"
-//   sync               every staged file synced, then renamed over its
-//                      name, then each of their directories synced once:
-//                      a set of files published whole
+//   stage PATH SIZE    written beside it, its writeback started as it is
+//                      closed; put in place by the next "sync"
+//   sync               one barrier for the whole file system (syncfs), then
+//                      every staged file renamed over its name, then each of
+//                      their directories synced once: a set of files
+//                      published whole, as the program publishes a site
 //   lines PATH N SIZE  N writes of SIZE bytes in all at the end of the file,
 //                      as a run log is written line by line
 //   delete PATH        remove the file

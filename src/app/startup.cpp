@@ -22,6 +22,7 @@
 #include "platform/dos_path.h"
 #include "platform/environment.h"
 #include "platform/file_failure.h"
+#include "platform/freed_memory.h"
 #include "platform/output_target.h"
 #include "platform/run_lock.h"
 #include "platform/standard_streams.h"
@@ -200,6 +201,7 @@ void ListExitCodes(const Command&) {
 }
 
 int RunProgram(const std::string& programPath, const std::vector<std::string>& words) {
+  KeepFreedMemory();
   run.ProgramName = OwnProgramName(programPath);
   SplitWords split = SplitPortOptions(words);
   if (std::optional<int> served = ServePortOptions(split)) return *served;

@@ -1,6 +1,7 @@
 #include "frame/text.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 
 namespace zet {
@@ -116,13 +117,17 @@ void AppendIntText(std::string& out, long long n) {
 
 void AppendGroupThousands(std::string& out, std::int64_t n) {
   char digits[24];
-  const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-  // A comma in front of characters length - 2, length - 5, ... (counted
-  // from 1) while they are beyond the first, the sign counted as one.
-  for (int i = 1; i <= length; ++i) {
-    if (i > 1 && i <= length - 2 && (length - 2 - i) % 3 == 0) out += ',';
-    out += digits[i - 1];
+  const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+  // A comma in front of every third character from the end but the first,
+  // the sign counted as one: -123 is "-,123".
+  char grouped[32];
+  std::size_t lead = (length - 1) % 3 + 1, to = lead;
+  std::memcpy(grouped, digits, lead);
+  for (std::size_t from = lead; from < length; from += 3, to += 4) {
+    grouped[to] = ',';
+    std::memcpy(grouped + to + 1, digits + from, 3);
   }
+  out.append(grouped, to);
 }
 
 bool ParseWholeNumber(std::string_view text, std::int32_t& value) {

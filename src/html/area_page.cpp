@@ -1,6 +1,8 @@
 #include "html/area_page.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/init_settings.h"
 #include "frame/product.h"
@@ -31,19 +33,40 @@ void WriteAddedFile(TextOut& page, std::string_view what, const std::string& nam
   page.WriteLine("<!-- End of " + std::string(what) + " File" + by);
 }
 
+/// The icon cells of an area's page by the extension they are for: the
+/// icon of a name depends on its extension alone while a page is written,
+/// so each cell is made once a page.
+class IconCells {
+ public:
+  explicit IconCells(PageCharset charset) : charset_(charset) {}
+
+  const std::string& For(std::string_view name) {
+    std::string_view extension = NameExtension(name);
+    for (const auto& [made, cell] : cells_)
+      if (made == extension) return cell;
+    std::string cell = "<IMG SRC=\"";
+    AppendUrlFile(cell, listMaker.settings.Path2Img, charset_);
+    AppendUrlFile(cell, FileIcon(name), charset_);
+    cell += "\">";
+    return cells_.emplace_back(std::string(extension), std::move(cell)).second;
+  }
+
+ private:
+  PageCharset charset_;
+  std::vector<std::pair<std::string, std::string>> cells_;
+};
+
 // A row goes into one buffer, kept from entry to entry, and to the page in
 // one write: lines ended by CR LF as the page's WriteLine would end them.
 void AppendRowStart(std::string& row, int number, std::string_view line, std::int32_t size,
-                    const AreaFiles& files, PageCharset charset) {
-  const ListSettings& s = listMaker.settings;
+                    const AreaFiles& files, IconCells& icons, PageCharset charset) {
   std::string name = EntryFileName(line);
   ListDate date = EntryDate(line);
   row += "<TR>\r\n <TD align=center>";
   AppendIntText(row, number);
-  row += "</TD>\r\n <TD align=center><IMG SRC=\"";
-  AppendUrlFile(row, s.Path2Img, charset);
-  AppendUrlFile(row, FileIcon(name), charset);
-  row += "\"></TD>\r\n";
+  row += "</TD>\r\n <TD align=center>";
+  row += icons.For(name);
+  row += "</TD>\r\n";
   AppendFileCell(row, name, files, charset);
   row += "\r\n <TD align=right>";
   AppendCountText(row, size);
@@ -98,11 +121,12 @@ void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, P
   if (listMaker.settings.ForSysop) files = ReadAreaFiles(board.area);
   ListReader reader(list, LeadingLines::AsEntries);
   ListEntry entry;
+  IconCells icons(charset);
   std::string row;
   while (reader.Next(entry)) {
     std::int32_t size = EntrySize(entry.line);
     row.clear();
-    AppendRowStart(row, tally.files + 1, entry.line, size, files, charset);
+    AppendRowStart(row, tally.files + 1, entry.line, size, files, icons, charset);
     tally.files += 1;
     tally.bytes += size;
     ShowAreaCounts(tally);

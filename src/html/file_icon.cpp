@@ -18,7 +18,7 @@ bool InClass(std::string_view extension, const std::string& members) {
 
 const std::string& FileIcon(std::string_view name) {
   const ListSettings& s = listMaker.settings;
-  std::string extension = NameExtension(name);
+  std::string_view extension = NameExtension(name);
   const struct {
     const std::string& members;
     const std::string& icon;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/cp437.h"
+#include "platform/scan_forms.h"
 
 namespace zet {
 
@@ -31,12 +32,30 @@ void AppendUrl(std::string& out, std::string_view text, bool file) {
 
 bool IsMarkup(char c) { return c == '&' || c == '<' || c == '>' || c == '\0'; }
 
+bool HoldsMarkup(std::string_view text) {
+  if constexpr (kFastScans) return HoldsMarkupAtOnce(text);
+  return HoldsMarkupPlain(text);
+}
+
 void AppendPlain(std::string& out, std::string_view text, PageCharset charset) {
   if (charset == PageCharset::Utf8) AppendGlyphsUtf8(out, text);
   else out += text;
 }
 
 }  // namespace
+
+bool HoldsMarkupPlain(std::string_view text) { return std::any_of(text.begin(), text.end(), IsMarkup); }
+
+// Each byte's test is a value, not a branch (the conditional expressions
+// keep it so), and the loop has no exit but its end: the compiler tests 16
+// bytes at a compare.
+bool HoldsMarkupAtOnce(std::string_view text) {
+  unsigned char found = 0;
+  for (char c : text)
+    found |= static_cast<unsigned char>((c == '&' ? 1 : 0) | (c == '<' ? 1 : 0) | (c == '>' ? 1 : 0) |
+                                        (c == '\0' ? 1 : 0));
+  return found != 0;
+}
 
 std::string ToUrlPath(std::string_view text) {
   std::string out;
@@ -94,6 +113,7 @@ void AppendUrlFile(std::string& out, std::string_view text, PageCharset charset)
 }
 
 void AppendHtmlText(std::string& out, std::string_view text, PageCharset charset) {
+  if (!HoldsMarkup(text)) return AppendPlain(out, text, charset);
   for (;;) {
     auto mark = std::find_if(text.begin(), text.end(), IsMarkup);
     AppendPlain(out, text.substr(0, static_cast<std::size_t>(mark - text.begin())), charset);
@@ -116,8 +136,9 @@ void AppendDescriptionHtml(std::string& out, std::string_view text, PageCharset 
   std::size_t start = out.size();
   AppendHtmlText(out, text, charset);
   if (charset == PageCharset::Utf8) return;
-  for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c)
-    if (static_cast<unsigned char>(*c) >= 128) *c = '*';
+  // Every byte stored, starred or not: the compiler does many at once.
+  for (char *c = out.data() + start, *end = out.data() + out.size(); c != end; ++c)
+    *c = static_cast<unsigned char>(*c) >= 128 ? '*' : *c;
 }
 
 }  // namespace zet

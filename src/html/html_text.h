@@ -33,6 +33,12 @@ std::string HtmlText(std::string_view text, PageCharset charset);
 /// HtmlText.
 std::string DescriptionHtml(std::string_view text, PageCharset charset);
 
+/// Whether the text holds a byte that HtmlText makes a reference of: byte
+/// by byte (the plain form), or over all of its bytes without a stop at
+/// any, many at a time. Most texts hold none, and every row has several.
+bool HoldsMarkupPlain(std::string_view text);
+bool HoldsMarkupAtOnce(std::string_view text);
+
 /// The same at the end of `out`, for a page row built in one buffer.
 void AppendUrlFile(std::string& out, std::string_view text, PageCharset charset);
 void AppendHtmlText(std::string& out, std::string_view text, PageCharset charset);

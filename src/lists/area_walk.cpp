@@ -61,8 +61,12 @@ void BuildList(const Command& command, std::string_view areas, const AreaVisitor
 
 void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visitor) {
   last = std::min(last, board.AreaCount);
+  if (visitor.announce.empty()) {
+    LoadCurrentAreas(first, last, visitor.visit);
+    return;
+  }
   for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
-    if (!visitor.announce.empty()) StatusMessage(std::string(visitor.announce) + IntText(n));
+    StatusMessage(std::string(visitor.announce) + IntText(n));
     if (LoadCurrentArea(n)) visitor.visit(n);
   }
 }

@@ -16,7 +16,11 @@ namespace zet {
 /// walk areas, the loop being one.
 struct AreaVisitor {
   /// Shown in StatusWindow with the area's number before its record is read
-  /// (a record another node holds locked is waited for); empty: nothing.
+  /// (a record another node holds locked is waited for): a walk that
+  /// announces its areas takes long over each (FILELST, EXECCMD), and reads
+  /// each record right before its visit. Empty: nothing is shown, and the
+  /// records are read many at once, as the screens read them, the visits
+  /// being quick.
   std::string_view announce;
   /// Area n, its record read into the current area; an area whose record
   /// cannot be read is passed over.

@@ -84,10 +84,10 @@ std::string_view NameColumns(std::string_view line) { return Columns(line, 1, kN
 
 std::string EntryFileName(std::string_view line) { return RemoveChar(NameColumns(line), ' '); }
 
-std::string NameExtension(std::string_view name) {
+std::string_view NameExtension(std::string_view name) {
   auto dot = name.find('.');
-  if (dot == std::string_view::npos) return std::string(name.substr(0, 3));
-  return std::string(name.substr(dot + 1, 3));
+  if (dot == std::string_view::npos) return name.substr(0, 3);
+  return name.substr(dot + 1, 3);
 }
 
 std::string_view WrittenSizeColumns(std::string_view line) {

@@ -57,8 +57,8 @@ std::string_view NameColumns(std::string_view line);
 /// Columns 1-12 with every blank removed.
 std::string EntryFileName(std::string_view line);
 /// Up to three characters after the first "." of the name; the first three
-/// characters of a name without ".".
-std::string NameExtension(std::string_view name);
+/// characters of a name without ".". A part of `name`.
+std::string_view NameExtension(std::string_view name);
 /// The size columns of the entry line FILELST writes.
 std::string_view WrittenSizeColumns(std::string_view line);
 /// Columns 32-81: the description text of an entry or continuation line.

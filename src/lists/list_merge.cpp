@@ -34,27 +34,31 @@ std::size_t TransferRoom(std::int64_t partSize) {
 }
 
 // A short read is the end of the part; a short write is a full disk, which
-// must not pass for a finished list. The progress line shows before each
-// block, the last and short one (maybe empty) included.
-void CopyPart(std::string_view part, BinaryOut& list, std::string_view label) {
+// must not pass for a finished list. The progress line shows for each block
+// of the part, the last and short one (maybe empty) included, whatever the
+// reads take at once. Each write ends at a whole transfer's offset of the
+// list, `listAt` on: the host keeps the list in large pages, which are
+// cheaper to fill and to free.
+std::int64_t CopyPart(std::string_view part, BinaryOut& list, std::int64_t listAt, std::string_view label) {
   BinaryIn in;
   CheckDos(in.Open(part));
   std::int64_t size = in.Size();
   std::vector<char> blocks(TransferRoom(size));
-  const std::size_t blocksPerRead = blocks.size() / kMergeBlock;
   int spinner = 1;
-  for (;;) {
+  for (std::int64_t block = 0;;) {
     std::int64_t start = in.Position();
-    std::size_t got = in.Read(blocks.data(), blocks.size());
-    for (std::size_t k = 0; k < blocksPerRead && k * kMergeBlock <= got; ++k) {
-      std::int64_t position = start + static_cast<std::int64_t>(k * kMergeBlock);
-      spinner = ProgressSpinner(spinner, label, ZeroPad3(PercentCopied(position, size)));
-      if ((k + 1) * kMergeBlock > got) break;
-    }
+    std::size_t want = blocks.size() - static_cast<std::size_t>(listAt % static_cast<std::int64_t>(blocks.size()));
+    std::size_t got = in.Read(blocks.data(), want);
+    std::int64_t end = start + static_cast<std::int64_t>(got);
+    bool last = got < want;
+    for (; block < end || (last && block == end); block += kMergeBlock)
+      spinner = ProgressSpinner(spinner, label, ZeroPad3(PercentCopied(block, size)));
     if (list.Write(blocks.data(), got) != got) RunTimeError(dos_error::kWriteFault);
-    if (got < blocks.size()) break;
+    listAt += static_cast<std::int64_t>(got);
+    if (last) break;
   }
   in.Close();
+  return listAt;
 }
 
 }  // namespace
@@ -78,8 +82,8 @@ void MergeList(std::string_view bodyPart, std::string_view headPart, std::string
   // Readers keep the previous list until this one is whole.
   BinaryOut list;
   CheckDos(list.Create(listName, Publish::Whole));
-  CopyPart(headPart, list, " -Merge Header   : ");
-  CopyPart(bodyPart, list, " -Merge List     : ");
+  std::int64_t headSize = CopyPart(headPart, list, 0, " -Merge Header   : ");
+  CopyPart(bodyPart, list, headSize, " -Merge List     : ");
   list.Close();
   CheckDos(EraseFile(bodyPart));
   CheckDos(EraseFile(headPart));

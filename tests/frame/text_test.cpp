@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ TEST(Numbers, FixedWidthsAndThousands) {
       {GroupThousands(1000), "1,000"}, {GroupThousands(1234567), "1,234,567"},
       {GroupThousands(0), "0"},     {GroupThousands(100000), "100,000"}, {GroupThousands(12), "12"},
       {GroupThousands(2147483647), "2,147,483,647"},
+      // the sign counts as a digit
+      {GroupThousands(-12), "-12"}, {GroupThousands(-123), "-,123"}, {GroupThousands(-1234), "-1,234"},
+      {GroupThousands(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }

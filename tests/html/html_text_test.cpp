@@ -40,6 +40,24 @@ TEST(PageText, MarkupCharactersBecomeReferences) {
   EXPECT_EQ(HtmlText("Caf\x82", kCodePage), "Caf\x82") << "names go as the code page's bytes";
 }
 
+TEST(PageText, AMarkupOrCodePageByteIsFoundWhereverItStands) {
+  // Texts are looked through many bytes at once: every length and place.
+  for (std::size_t length = 1; length <= 40; ++length)
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string text(length, 'a'), before(at, 'a'), after(length - at - 1, 'a');
+      EXPECT_FALSE(HoldsMarkupAtOnce(text));
+      for (char c : {'&', '<', '>', '\0'}) {
+        text[at] = c;
+        EXPECT_TRUE(HoldsMarkupAtOnce(text) && HoldsMarkupPlain(text)) << length << " " << at << " " << int(c);
+        std::string reference = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : " ";
+        EXPECT_EQ(HtmlText(text, kCodePage), before + reference + after) << length << " " << at << " " << int(c);
+      }
+      text[at] = '\xB0';
+      EXPECT_FALSE(HoldsMarkupAtOnce(text) || HoldsMarkupPlain(text)) << length << " " << at;
+      EXPECT_EQ(DescriptionHtml(text, kCodePage), before + "*" + after) << length << " " << at;
+    }
+}
+
 TEST(PageText, InUtf8EveryTextKeepsItsCharacters) {
   EXPECT_EQ(DescriptionHtml("╔═ Café <&> ═╗"_cp, kUtf8), "╔═ Café &lt;&amp;&gt; ═╗");
   EXPECT_EQ(HtmlText("Caf\x82 \x01\t\x1B[1m\x7F", kUtf8), "Café ☺\t←[1m⌂") << "controls as glyphs, TAB kept";

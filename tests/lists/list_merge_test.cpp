@@ -76,7 +76,8 @@ TEST(ListMergeTest, AListThatCannotBeCreatedLeavesThePartsInPlace) {
 TEST(ListMergeTest, AFullDiskOrAPartDeniedKeepsThePartsAndThePreviousList) {
   test::TempDir dir;
   test::WriteBytes(dir / "HEADLIST.TMP", std::string(kMergeBlock, 'h'));
-  // The body goes in three writes: two of a transfer each, then one block.
+  // The body goes in three writes, the first two ending at whole transfers
+  // of the list (the head and 63 blocks, then 64), then two blocks.
   const std::size_t bodySize = (2 * kBlocksPerTransfer + 1) * kMergeBlock;
   test::WriteBytes(dir / "BODYLIST.TMP", std::string(bodySize, 'b'));
   test::WriteBytes(dir / "LIST.TXT", "the previous list");

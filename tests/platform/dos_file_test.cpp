@@ -172,6 +172,31 @@ TEST_F(DosFileTest, TextOutWritesCrLfLinesAndAppends) {
   EXPECT_EQ(out.Create("C:\\NODIR\\NEW.LOG"), 3);
 }
 
+TEST_F(DosFileTest, TextOutKeepsEveryByteOverManyWritesAndFlushes) {
+  // Lines of every length over several of the writer's blocks, a flush in
+  // the middle of the file and pieces of lines; the same writer then
+  // writes a second file.
+  TextOut out;
+  for (const char* name : {"C:\\FIRST.TXT", "C:\\SECOND.TXT"}) {
+    ASSERT_EQ(out.Create(name), 0);
+    std::string expected;
+    for (int k = 0; expected.size() < 700 * 1024; ++k) {
+      std::string line(static_cast<std::size_t>(k * 37 % 250), static_cast<char>('a' + k % 26));
+      if (k % 9 == 0) {
+        out.Write(line);
+        out.Write("|");
+        expected += line + "|";
+      } else {
+        out.WriteLine(line);
+        expected += line + "\r\n";
+      }
+      if (k == 3001) out.Flush();
+    }
+    out.Close();
+    EXPECT_EQ(test::ReadBytes(dir / fs::path(name + 3)), expected) << name;
+  }
+}
+
 TEST_F(DosFileTest, FailedAndUnopenedTransfersEndTheRun) {
   TextOut full;
   ASSERT_EQ(full.Create("Z:\\DEV\\FULL"), 0);
