@@ -126,6 +126,7 @@ std::size_t BinaryOut::Write(const void* buffer, std::size_t count) {
     impl_->target.Refused();
     TransferFailed(impl_->dosPath, dos_error::kWriteFault, impl_->target.Refusal());
   }
+  impl_->target.Wrote(count);
   return count;
 }
 

@@ -197,6 +197,7 @@ int OutputTarget::CreateWhole(const std::string& hostPath) {
     fd_ = std::move(fd);
     work_ = std::move(work);
     workTag_ = tag;
+    unstarted_ = 0;
     final_ = hostPath;
     publishState.unfinished.push_back(this);
     return 0;
@@ -209,6 +210,15 @@ int OutputTarget::Append(std::string_view dosPath) {
   OpenedFile file = OpenDosFile(dosPath, OpenFor::Appending);
   std::string hostPath = file.hostPath;
   return Take(std::move(file), std::move(hostPath));
+}
+
+void OutputTarget::Wrote(std::size_t count) {
+  constexpr std::uint64_t kWritebackEvery = 8 * 1024 * 1024;
+  if (work_.empty() || set_ != nullptr) return;
+  unstarted_ += count;
+  if (unstarted_ < kWritebackEvery) return;
+  services.files->startWriteback(fd_.Get());
+  unstarted_ = 0;
 }
 
 void OutputTarget::JoinSet(PublishSet& set) {

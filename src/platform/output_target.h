@@ -56,6 +56,10 @@ class OutputTarget {
   /// True while an unfinished whole file is open.
   bool IsWhole() const { return IsOpen() && !work_.empty(); }
   int Fd() const { return fd_.Get(); }
+  /// `count` more bytes written: a whole file of no set that grows large
+  /// has its writeback started every few MiB, so that the sync at its
+  /// commit finds most of it on its way to disk already.
+  void Wrote(std::size_t count);
   /// Closes the file; a whole file is synced to disk and put in place, or
   /// handed to its set. False when the host refused (Refusal() says what),
   /// the work file then removed. `stillWanted`, when given, is asked
@@ -80,6 +84,7 @@ class OutputTarget {
   std::uint64_t workTag_ = 0;  ///< the random part of its name
   std::string final_;  ///< host path of the file's name
   PublishSet* set_ = nullptr;
+  std::uint64_t unstarted_ = 0;  ///< bytes written since the writeback last started
   HostRefusal refusal_;
 };
 

@@ -28,6 +28,7 @@ struct TextOut::Impl {
     std::size_t count = pending.size();
     if (wholeBlocks) count -= (written + count) % kWriteBlock;
     bool done = services.files->write(target.Fd(), pending.data(), count);
+    target.Wrote(count);
     written += count;
     pending.erase(0, count);
     if (!done) Fail();
