@@ -49,7 +49,7 @@ std::vector<std::string> FixedTexts() {
   return {WholeText("No description"), WholeText("File added by ZetFL")};
 }
 
-bool ExtractDescription(std::string_view path) {
+Extraction ExtractDescription(std::string_view path) {
   if (FileExists(kDescriptionFile)) CheckDos(EraseFile(kDescriptionFile));
   std::string_view extension = ExtensionOf(path);
   for (const Extractor& extractor : kExtractors) {
@@ -58,12 +58,12 @@ bool ExtractDescription(std::string_view path) {
     StartBatch(batch);
     // An archiver that is not there is passed over: the fixed texts say enough.
     std::string program = FindProgram(extractor.program);
-    if (program.empty()) return true;
+    if (program.empty()) return Extraction::NoArchiver;
     batch.WriteLine(program + std::string(extractor.options) + std::string(path) + " " +
                     std::string(kDescriptionFile));
-    return !EndedAbnormally(RunBatch(batch));
+    return EndedAbnormally(RunBatch(batch)) ? Extraction::CutShort : Extraction::Ran;
   }
-  return true;
+  return Extraction::NoArchiver;
 }
 
 std::vector<std::string> DescriptionTexts(std::string_view bytes) {
@@ -85,7 +85,10 @@ std::vector<std::string> DescriptionTexts(std::string_view bytes) {
 }
 
 std::optional<std::vector<std::string>> DescribeFile(std::string_view path) {
-  if (!ExtractDescription(path)) return std::nullopt;
+  Extraction extraction = ExtractDescription(path);
+  if (extraction == Extraction::CutShort) return std::nullopt;
+  // The old FILE_ID.DIZ is gone: only an archiver can have made one.
+  if (extraction == Extraction::NoArchiver) return FixedTexts();
   BinaryIn description;
   if (description.Open(kDescriptionFile) != 0) return FixedTexts();
   std::string bytes = ReadWhole(description);

@@ -8,11 +8,13 @@
 
 namespace zet {
 
+/// What became of the FILE_ID.DIZ of a file: no archiver of its kind ran,
+/// one ran to its end, or one was ended by a signal (whether the archive
+/// holds a description is not known).
+enum class Extraction { NoArchiver, Ran, CutShort };
 /// Erases an old FILE_ID.DIZ in the current directory, then has the
-/// archiver of the file's kind extract the one of `path`, if any. False
-/// when the archiver was ended by a signal: whether the archive holds a
-/// description is not known.
-bool ExtractDescription(std::string_view path);
+/// archiver of the file's kind extract the one of `path`, if any.
+Extraction ExtractDescription(std::string_view path);
 /// The description texts of the file: one per line of its FILE_ID.DIZ, or
 /// "No description" and "File added by ZetFL"; none when its extraction was
 /// cut short by a signal.
