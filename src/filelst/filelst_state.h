@@ -35,6 +35,7 @@ struct NewListState {
   /// The new list's work file, when the pass rewrites the list; dropped
   /// with it when the pass is given up.
   std::optional<TextOut> out;
+  PublishSet* set = nullptr;  ///< the pass's, which `out` joins
   bool reconciling = false;  ///< entry names are kept for IsInList
   /// The lines held for the sort while they fit its table, instead of
   /// going to `out`: a list too long to sort is never held whole.

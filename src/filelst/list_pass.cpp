@@ -19,6 +19,7 @@
 #include "platform/file_failure.h"
 #include "platform/file_stamp.h"
 #include "platform/list_lock.h"
+#include "platform/output_target.h"
 #include "platform/terminal.h"
 #include "tribbs/board_data.h"
 
@@ -78,17 +79,32 @@ bool ListToRead(const Pass& pass) {
   return pass.reconcile && CreateMissingList(listPath);
 }
 
-/// FILES.BAK, when the pass keeps it, then the new list put in place; false
-/// when the list is no longer the one the pass read.
-bool Publish(const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere) {
-  auto unchanged = [] { return StampOf(board.area.ListPath) == fileList.listStamp; };
+/// An upload's entry the board appended to the old list between the last
+/// look at it and the rename goes on to the new list, as if it had come
+/// just after.
+void KeepLateEntries(ListSource& source) {
+  std::string late = source.AppendedPast(fileList.listStamp.size);
+  if (late.empty()) return;
+  TextOut list;
+  CheckDos(list.Append(board.area.ListPath));
+  list.Write(late);
+  list.Close();
+  LogLine("  - " + StripBlanks(board.area.ListPath) + " grew while it was put in place : its new entries kept");
+}
+
+/// FILES.BAK, when the pass keeps it, then the new list put in place, both
+/// synced before either is renamed; false when the list is no longer the
+/// one the pass read.
+bool Publish(const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere, PublishSet& set) {
+  bool unchanged = true;
+  auto stillWanted = [&unchanged] { return unchanged = StampOf(board.area.ListPath) == fileList.listStamp; };
   bool changed = ListChanged() || outcome == SortOutcome::Sorted;
-  bool keepBackup = changed || (pass.sort && !backupThere);
-  if ((keepBackup && !source.PublishBackup(unchanged)) || !PublishNewList(unchanged)) {
-    DropNewList();
-    return false;
-  }
-  return true;
+  if (changed || (pass.sort && !backupThere)) source.KeepBackup();
+  KeepNewList();
+  PublishOrFail(set, stillWanted);
+  DropNewList();
+  if (unchanged) KeepLateEntries(source);
+  return unchanged;
 }
 
 PassEnd RunPass(const Pass& pass) {
@@ -99,10 +115,11 @@ PassEnd RunPass(const Pass& pass) {
   }
   fileList.listStamp = StampOf(listPath);
   const bool backupThere = FileExists(BackupName(listPath));
+  PublishSet set(SetBarrier::EachFile);
   ListSource source;
   // A dry run has not made the missing list: there is nothing to read.
-  if (!(run.DryRun && fileList.listCreated)) source.Open(listPath);
-  OpenNewList(listPath, pass.reconcile, pass.sort);
+  if (!(run.DryRun && fileList.listCreated)) source.Open(listPath, set);
+  OpenNewList(listPath, pass.reconcile, pass.sort, set);
   if (pass.reconcile) ReconcileList(source);
   else
     for (std::string line; source.Next(line);) WriteListLine(line);
@@ -111,7 +128,7 @@ PassEnd RunPass(const Pass& pass) {
     SortHeading(pass);
     outcome = SortNewList(listPath, static_cast<std::int16_t>(board.area.SortType));
   }
-  if (!run.DryRun && !Publish(pass, source, outcome, backupThere)) return PassEnd::ListChanged;
+  if (!run.DryRun && !Publish(pass, source, outcome, backupThere, set)) return PassEnd::ListChanged;
   if (pass.reconcile) LogCounts();
   if (pass.sort) LogSortOutcome(outcome);
   return PassEnd::Done;

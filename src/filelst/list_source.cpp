@@ -6,9 +6,9 @@
 
 namespace zet {
 
-void ListSource::Open(std::string_view listPath) {
+void ListSource::Open(std::string_view listPath, PublishSet& set) {
   CheckDos(list_.Open(listPath));
-  if (!run.DryRun) CheckDos(backup_.Create(BackupName(listPath), Publish::Whole));
+  if (!run.DryRun) CheckDos(backup_.Create(BackupName(listPath), set));
 }
 
 bool ListSource::Next(std::string& line) {
@@ -18,6 +18,6 @@ bool ListSource::Next(std::string& line) {
   return true;
 }
 
-bool ListSource::PublishBackup(const std::function<bool()>& unchanged) { return backup_.CloseIf(unchanged); }
+void ListSource::KeepBackup() { backup_.Close(); }
 
 }  // namespace zet

@@ -4,7 +4,6 @@
 // line is copied, as it is read, into the work file of the list's backup
 // (FILES.BAK beside FILES.LST), which is put in place only when the pass
 // keeps it: until then the earlier backup stays whole.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,15 +13,18 @@ namespace zet {
 
 class ListSource {
  public:
-  /// Opens the list and, unless a dry run, the backup's work file.
-  void Open(std::string_view listPath);
+  /// Opens the list and, unless a dry run, the backup's work file, to be
+  /// published with `set`.
+  void Open(std::string_view listPath, PublishSet& set);
   /// The next line (at most 255 characters) into `line`; false at the end
   /// or when nothing was opened.
   bool Next(std::string& line);
-  /// The backup, of every line read, replaces the earlier one, unless
-  /// `unchanged` says, right before the rename, that the list is no longer
-  /// the one read.
-  bool PublishBackup(const std::function<bool()>& unchanged);
+  /// The backup, of every line read, goes to its set, ahead of the new
+  /// list: the set's renames put it in place first.
+  void KeepBackup();
+  /// What the board appended to the list read, past its `size` at the read:
+  /// after the new list took its name, the entries it came too late for.
+  std::string AppendedPast(std::int64_t size) { return list_.IsOpen() ? list_.BytesFrom(size) : std::string(); }
 
  private:
   TextIn list_;

@@ -16,7 +16,7 @@ std::string NameKey(std::string_view name) { return UpperCase(StripBlanks(name))
 void StartWorkFile(std::string_view listPath) {
   NewListState& list = fileList.newList;
   list.out.emplace();
-  CheckDos(list.out->Create(listPath, Publish::Whole));
+  CheckDos(list.out->Create(listPath, *list.set));
 }
 
 void Write(std::string_view line) {
@@ -45,9 +45,10 @@ void Hold(std::string_view line) {
 
 }  // namespace
 
-void OpenNewList(std::string_view listPath, bool reconciling, bool forSort) {
+void OpenNewList(std::string_view listPath, bool reconciling, bool forSort, PublishSet& set) {
   NewListState& list = fileList.newList;
   DropNewList();
+  list.set = &set;
   list.reconciling = reconciling;
   list.holding = forSort;
   if (reconciling && !run.DryRun) StartWorkFile(listPath);
@@ -87,16 +88,16 @@ SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType) {
   return table.outcome;
 }
 
-bool PublishNewList(const std::function<bool()>& unchanged) {
+void KeepNewList() {
   NewListState& list = fileList.newList;
-  bool published = !list.out || list.out->CloseIf(unchanged);
+  if (list.out) list.out->Close();
   list.out.reset();
-  return published;
 }
 
 void DropNewList() {
   NewListState& list = fileList.newList;
   list.out.reset();
+  list.set = nullptr;
   list.held = {};
   list.heldEntries = 0;
   list.holding = false;

@@ -13,9 +13,10 @@
 
 namespace zet {
 
-/// Starts the new list for `listPath`: written when `reconciling` (the
-/// maintenance rewrites the list), held for the sort when `forSort`.
-void OpenNewList(std::string_view listPath, bool reconciling, bool forSort);
+/// Starts the new list for `listPath`, to be published with `set`: written
+/// when `reconciling` (the maintenance rewrites the list), held for the
+/// sort when `forSort`.
+void OpenNewList(std::string_view listPath, bool reconciling, bool forSort, PublishSet& set);
 /// One line of the new list; an entry line adds its name.
 void WriteListLine(std::string_view line);
 /// Whether an entry line of the list as built so far names the file
@@ -30,10 +31,8 @@ std::string EntryHead(std::string_view name, std::int32_t size, std::string_view
 /// Sorts the held lines by `sortType` into the new list, which a sort
 /// that changes the order rewrites also when the maintenance did not.
 SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType);
-/// The new list replaces the old one, unless `unchanged` says, right before
-/// the rename, that the old one is no longer the one the pass read; true
-/// when nothing was to be published.
-bool PublishNewList(const std::function<bool()>& unchanged);
+/// The new list, when one was written, goes to its set.
+void KeepNewList();
 /// The new list given up, its work file removed.
 void DropNewList();
 

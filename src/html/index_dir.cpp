@@ -74,10 +74,7 @@ void KeepInIndexDir(std::string_view dosPath) {
 
 void FinishIndexDir() {
   site.open = false;
-  if (!site.files.Publish()) {
-    const HostRefusal& refusal = site.files.Refusal();
-    TransferFailed(HostToDos(refusal.path), dos_error::kWriteFault, refusal);
-  }
+  PublishOrFail(site.files);
   for (const std::string& path : site.old) {
     if (site.written.contains(DosUpper(path))) continue;
     BinaryIn file;

@@ -58,6 +58,9 @@ class TextIn {
   /// none at the end), for readers of long lists. Valid until the next
   /// read or close.
   std::span<const std::string_view> NextLines();
+  /// The bytes of the open file from `offset` to its end as it is now,
+  /// whatever was read: what another program appended since.
+  std::string BytesFrom(std::int64_t offset);
   void Close();
 
  private:

@@ -236,10 +236,15 @@ bool OutputTarget::Commit(const std::function<bool()>& stillWanted) {
   // while the next file is written.
   if (set_ != nullptr) files.startWriteback(fd_.Get());
   else if (!files.syncFile(fd_.Get())) return Refused();
+  if (set_ != nullptr && set_->SyncsEachFile()) {
+    set_->Add(final_, workTag_, std::move(fd_));
+    Finished();
+    return true;
+  }
   errno = fd_.Close();
   if (errno != 0) return Refused();
   if (set_ != nullptr) {
-    set_->Add(final_, workTag_);
+    set_->Add(final_, workTag_, {});
   } else if (stillWanted && !stillWanted()) {
     Abandon();
     return true;
@@ -274,13 +279,13 @@ PublishSet::~PublishSet() {
   if (!Empty()) Abandon();
 }
 
-void PublishSet::Add(const std::string& finalPath, std::uint64_t workTag) {
+void PublishSet::Add(const std::string& finalPath, std::uint64_t workTag, UniqueFd held) {
   if (members_.empty()) publishState.pending.push_back(this);
   std::string dir = HostParent(finalPath);
   auto found = std::ranges::find(dirs_, dir);
   if (found == dirs_.end()) found = dirs_.insert(dirs_.end(), std::move(dir));
   members_.push_back({std::string(HostBaseName(finalPath)), workTag, 0,
-                      static_cast<std::uint32_t>(found - dirs_.begin())});
+                      static_cast<std::uint32_t>(found - dirs_.begin()), std::move(held)});
 }
 
 std::string PublishSet::FinalPath(const Member& member) const { return JoinHost(dirs_[member.dir], member.final); }
@@ -289,15 +294,34 @@ std::string PublishSet::WorkPath(const Member& member, std::uint64_t tag) const 
   return JoinHost(dirs_[member.dir], WorkName(member.final, tag));
 }
 
-bool PublishSet::Publish() {
+// One barrier for every file written: each one's writeback began as it was
+// closed, so that syncing the first finds the others on their way as well.
+bool PublishSet::Barrier() {
   const FileService& files = *services.files;
-  // One barrier for every file written: each one's writeback began as it
-  // was closed.
-  for (const std::string& dir : dirs_)
-    if (!files.syncFileSystem(dir)) return Fail(RefusalNow(dir));
+  if (!SyncsEachFile()) {
+    for (const std::string& dir : dirs_)
+      if (!files.syncFileSystem(dir)) return Fail(RefusalNow(dir));
+    return true;
+  }
+  for (Member& m : members_) {
+    if (!files.syncFile(m.held.Get())) return Fail(RefusalNow(FinalPath(m)));
+    if ((errno = m.held.Close()) != 0) return Fail(RefusalNow(FinalPath(m)));
+  }
+  return true;
+}
+
+bool PublishSet::Publish(const std::function<bool()>& stillWanted) {
+  const FileService& files = *services.files;
+  if (members_.empty()) return true;
+  if (!Barrier()) return false;
   KeepReplacedFiles();
   std::vector<std::int64_t> before;
   for (const std::string& dir : dirs_) before.push_back(ModifiedNs(dir));
+  if (stillWanted && !stillWanted()) {
+    DropReplacedFiles();
+    Abandon();
+    return true;
+  }
   // Back to back, nothing else between two renames: a reader, or a kill,
   // can come upon newer files beside older ones only in this short while,
   // and never upon an index newer than a page it names.
@@ -353,6 +377,11 @@ void PublishSet::Forget() {
   members_.clear();
   dirs_.clear();
   std::erase(publishState.pending, this);
+}
+
+void PublishOrFail(PublishSet& set, const std::function<bool()>& stillWanted) {
+  if (set.Publish(stillWanted)) return;
+  TransferFailed(HostToDos(set.Refusal().path), dos_error::kWriteFault, set.Refusal());
 }
 
 void AbandonUnfinishedOutputs() {

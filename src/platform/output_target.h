@@ -88,6 +88,11 @@ class OutputTarget {
   HostRefusal refusal_;
 };
 
+/// How a set's members are on disk before the first of them is renamed: the
+/// file system synced once (a site's thousands of pages), or each member's
+/// file synced (a list and its backup, the rest of the disk left alone).
+enum class SetBarrier { FileSystem, EachFile };
+
 /// Whole outputs published together, as the pages of a web site: each is
 /// written and closed on its own, its writeback started then; Publish syncs
 /// them all at once and renames them into place back to back, in the order
@@ -95,7 +100,7 @@ class OutputTarget {
 /// Until then, and for ever when the run ends first, the old files stay.
 class PublishSet {
  public:
-  PublishSet() = default;
+  explicit PublishSet(SetBarrier barrier = SetBarrier::FileSystem) : barrier_(barrier) {}
   /// An unpublished set is abandoned.
   ~PublishSet();
   PublishSet(const PublishSet&) = delete;
@@ -104,7 +109,10 @@ class PublishSet {
   bool Empty() const { return members_.empty(); }
   /// Every member synced and put in place; false when the host refused
   /// (Refusal() says what), the members not yet in place then removed.
-  bool Publish();
+  /// `stillWanted`, when given, is asked after the sync, right before the
+  /// first rename: when it says no, every work file is removed, the old
+  /// files stay, and Publish gives true.
+  bool Publish(const std::function<bool()>& stillWanted = {});
   /// The work files of every member removed: the old files stay.
   void Abandon();
   const HostRefusal& Refusal() const { return refusal_; }
@@ -118,9 +126,13 @@ class PublishSet {
     std::uint64_t tag = 0;       ///< of its work file
     std::uint64_t keptTag = 0;   ///< of the second name of the file it replaces; 0: none
     std::uint32_t dir = 0;       ///< in dirs_
+    UniqueFd held;               ///< open until synced, in a set synced file by file
   };
-  /// A closed work file, named with `workTag`, to be renamed over `finalPath`.
-  void Add(const std::string& finalPath, std::uint64_t workTag);
+  bool SyncsEachFile() const { return barrier_ == SetBarrier::EachFile; }
+  /// A work file, named with `workTag`, to be renamed over `finalPath`;
+  /// `held` is its descriptor when the set syncs each file, else closed.
+  void Add(const std::string& finalPath, std::uint64_t workTag, UniqueFd held);
+  bool Barrier();
   std::string FinalPath(const Member& member) const;
   std::string WorkPath(const Member& member, std::uint64_t tag) const;
   /// A second name for every file the set replaces, and those names dropped.
@@ -129,10 +141,15 @@ class PublishSet {
   bool Fail(HostRefusal refusal);
   void Forget();
 
+  SetBarrier barrier_;
   std::vector<std::string> dirs_;
   std::deque<Member> members_;
   HostRefusal refusal_;
 };
+
+/// The set published, or the run ended with what the host refused, as for
+/// any file that cannot be written.
+void PublishOrFail(PublishSet& set, const std::function<bool()>& stillWanted = {});
 
 /// Work files of runs that were killed are removed the next time a file is
 /// published into their directory; each directory is looked at once a run.

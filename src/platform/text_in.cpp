@@ -173,6 +173,20 @@ TextIn::Impl& TextIn::Reading() {
   return *impl_;
 }
 
+std::string TextIn::BytesFrom(std::int64_t offset) {
+  Impl& in = Reading();
+  std::string bytes;
+  char block[16 * 1024];
+  for (;;) {
+    ssize_t got = ::pread(in.fd.Get(), block, sizeof block, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) TransferFailed(in.dosPath, dos_error::kReadFault);
+    if (got == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(got));
+    offset += got;
+  }
+}
+
 void TextIn::Close() {
   Impl& in = *impl_;
   in.fd.Close();

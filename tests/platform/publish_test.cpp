@@ -336,7 +336,35 @@ TEST_F(PublishTest, NothingIsRenamedIntoPlaceBeforeItIsSynced) {
     PublishSet set;
     WriteSet(set, {"PAGE.HTM", "INDEX.HTM"}, "a set");
     ASSERT_TRUE(set.Publish());
-    EXPECT_EQ(test::fileFaults.renamedUnsynced.size(), lost ? 3u : 0u);
+    PublishSet pair(SetBarrier::EachFile);
+    WriteSet(pair, {"FILES.BAK", "FILES.LST"}, "a pair");
+    ASSERT_TRUE(pair.Publish());
+    EXPECT_EQ(test::fileFaults.renamedUnsynced.size(), lost ? 5u : 0u);
+  }
+}
+
+// A list and its backup are synced, then asked whether they are still
+// wanted, right before the first rename: a list changed meanwhile keeps
+// both old files, and no work file stays.
+TEST_F(PublishTest, ASetNoLongerWantedAfterItsSyncLeavesTheOldFiles) {
+  for (bool wanted : {true, false}) {
+    SCOPED_TRACE(wanted ? "wanted" : "changed meanwhile");
+    test::WriteBytes(dir / "FILES.BAK", "old backup");
+    test::WriteBytes(dir / "FILES.LST", "old list");
+    test::UsingFaultyFiles faults;
+    PublishSet pair(SetBarrier::EachFile);
+    WriteSet(pair, {"FILES.BAK", "FILES.LST"}, "new");
+    bool asked = false;
+    ASSERT_TRUE(pair.Publish([&] {
+      asked = true;
+      EXPECT_TRUE(test::fileFaults.unsynced.empty()) << "asked before the sync";
+      return wanted;
+    }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(test::ReadBytes(dir / "FILES.BAK"), wanted ? "new" : "old backup");
+    EXPECT_EQ(test::ReadBytes(dir / "FILES.LST"), wanted ? "new" : "old list");
+    EXPECT_EQ(HostNames(), (std::vector<std::string>{"FILES.BAK", "FILES.LST"}));
+    EXPECT_TRUE(pair.Empty());
   }
 }
 
