@@ -20,7 +20,8 @@ const FileService kHostFiles = {.open = HostOpenDos,
                                 .startWriteback = HostStartWriteback,
                                 .syncFileSystem = HostSyncFileSystem,
                                 .syncDirectory = HostSyncDirectory,
-                                .replace = HostReplace};
+                                .replace = HostReplace,
+                                .keepSecondName = HostKeepSecondName};
 
 PlatformServices services;
 

@@ -59,6 +59,9 @@ struct FileService {
   bool (*syncDirectory)(const std::string& hostDir);
   /// The work file renamed over its final name, which may exist.
   bool (*replace)(const std::string& workPath, const std::string& finalPath);
+  /// A second name for a file about to be replaced, so that the rename over
+  /// it frees nothing; false when the host refused (the rename then frees it).
+  bool (*keepSecondName)(const std::string& hostPath, const std::string& secondName);
 };
 
 /// The host's file service.
@@ -80,5 +83,6 @@ void HostStartWriteback(int fd);
 bool HostSyncFileSystem(const std::string& hostDir);
 bool HostSyncDirectory(const std::string& hostDir);
 bool HostReplace(const std::string& workPath, const std::string& finalPath);
+bool HostKeepSecondName(const std::string& hostPath, const std::string& secondName);
 
 }  // namespace zet

@@ -33,4 +33,8 @@ bool HostReplace(const std::string& workPath, const std::string& finalPath) {
   return ::rename(workPath.c_str(), finalPath.c_str()) == 0;
 }
 
+bool HostKeepSecondName(const std::string& hostPath, const std::string& secondName) {
+  return ::link(hostPath.c_str(), secondName.c_str()) == 0;
+}
+
 }  // namespace zet

@@ -351,7 +351,7 @@ bool PublishSet::Publish(const std::function<bool()>& stillWanted) {
 void PublishSet::KeepReplacedFiles() {
   for (Member& m : members_) {
     std::uint64_t tag = RandomTag();
-    if (::link(FinalPath(m).c_str(), WorkPath(m, tag).c_str()) == 0) m.keptTag = tag;
+    if (services.files->keepSecondName(FinalPath(m), WorkPath(m, tag))) m.keptTag = tag;
   }
 }
 

@@ -110,7 +110,8 @@ const FileService kFaultyFiles = {.open = FaultyOpen,
                                   .startWriteback = kHostFiles.startWriteback,
                                   .syncFileSystem = FaultySyncFileSystem,
                                   .syncDirectory = FaultySyncDirectory,
-                                  .replace = FaultyReplace};
+                                  .replace = FaultyReplace,
+                                  .keepSecondName = kHostFiles.keepSecondName};
 
 }  // namespace
 
