@@ -112,9 +112,9 @@ void ArchiveList(const ArchiveJob& job) {
   RunBatch(batch);
 }
 
-void ArchiveFinishedList() {
-  const ListSettings& s = listMaker.settings;
-  bool site = listMaker.maker->archivesSite;
+void ArchiveFinishedList(const ListRun& listRun) {
+  const ListSettings& s = listRun.settings;
+  bool site = listRun.maker->archivesSite;
   ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
                listProgram.Index, site});
 }

@@ -36,21 +36,20 @@ void LogAreaRecord(std::int32_t n, const CurrentArea& area) {
 // no status; then, but for DOWNLD, every line of the area's list (MKLIST) or
 // its new entries (LASTUP), framed, and the foot T1-T4 whatever the count.
 // The head is counted by access and medium.
-void WriteCompactAreaHead(std::int32_t n, const CurrentArea& area) {
+void WriteCompactAreaHead(ListRun& listRun, std::int32_t n, const CurrentArea& area) {
   std::string_view access = area.IsPrivate() ? "Private Area" : "Public Area";
   std::string_view medium = area.IsCdRom() ? "CD-Rom Area" : "Hard Disk Area";
-  WriteLines(listMaker.body,
-             AreaHeaderLines(n, area.Level, area.Name, {{access, kLabelWidth}, {medium, kLabelWidth}}));
-  SectionCounters& counters = listMaker.counters;
+  WriteLines(listRun.body, AreaHeaderLines(n, area.Level, area.Name, {{access, kLabelWidth}, {medium, kLabelWidth}}));
+  SectionCounters& counters = listRun.counters;
   ++(area.IsPrivate() ? counters.Private : counters.Public);
   ++(area.IsCdRom() ? counters.CdRom : counters.HardDisk);
   LogLine("   " + std::string(access));
   LogLine("   " + std::string(medium));
 }
 
-void WriteFramed(std::string& framed, std::string_view line) {
+void WriteFramed(TextOut& body, std::string& framed, std::string_view line) {
   FramedLine(framed, line, kFramedWidth);
-  listMaker.body.WriteLine(framed);
+  body.WriteLine(framed);
 }
 
 void CountEntry(std::string_view line, FileTally& tally) {
@@ -61,11 +60,11 @@ void CountEntry(std::string_view line, FileTally& tally) {
 
 // Every line as it stands, continuation lines above the first entry too;
 // the entry lines are counted.
-void ListEveryLine(TextIn& list, FileTally& tally) {
+void ListEveryLine(TextIn& list, TextOut& body, FileTally& tally) {
   std::string framed;
   ForEachLine(list, [&](std::string_view line) {
     if (!IsContinuationLine(line)) CountEntry(line, tally);
-    WriteFramed(framed, line);
+    WriteFramed(body, framed, line);
   });
 }
 
@@ -84,7 +83,7 @@ void LogEntryDate(std::string_view line, bool isNew) {
 }
 
 // The new entries with the continuation lines that follow them.
-void ListNewEntries(TextIn& list, FileTally& tally) {
+void ListNewEntries(TextIn& list, TextOut& body, FileTally& tally) {
   NewFileWindow window = TodaysWindow();
   auto isNew = [&window](std::string_view line) {
     bool isNew = IsNewEntry(line, window);
@@ -96,46 +95,46 @@ void ListNewEntries(TextIn& list, FileTally& tally) {
   std::string framed;
   while (reader.Next(entry)) {
     CountEntry(entry.line, tally);
-    WriteFramed(framed, entry.line);
-    for (const std::string& line : entry.Continuation()) WriteFramed(framed, line);
+    WriteFramed(body, framed, entry.line);
+    for (const std::string& line : entry.Continuation()) WriteFramed(body, framed, line);
   }
 }
 
-void WriteAreaBody(std::int32_t n, CompactBody body) {
+void WriteAreaBody(ListRun& listRun, std::int32_t n, CompactBody body) {
   FileTally tally;
-  StartAreaRow();
+  StartAreaRow(listRun);
   TextIn list;
-  if (OpenAreaList(list, board.area.ListPath)) {
-    if (body == CompactBody::EveryLine) ListEveryLine(list, tally);
-    else ListNewEntries(list, tally);
+  if (OpenAreaList(listRun, list, board.area.ListPath)) {
+    if (body == CompactBody::EveryLine) ListEveryLine(list, listRun.body, tally);
+    else ListNewEntries(list, listRun.body, tally);
   }
   std::string_view label = body == CompactBody::EveryLine ? "Number Of Files : " : "New Files : ";
-  WriteLines(listMaker.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));
-  FinishArea(tally);
-  listMaker.head.WriteLine(ContentsLine(n, board.area.Name, tally));
+  WriteLines(listRun.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));
+  FinishArea(listRun, tally);
+  listRun.head.WriteLine(ContentsLine(n, board.area.Name, tally));
 }
 
 }  // namespace
 
-void VisitCompactArea(std::int32_t n, CompactBody body) {
-  listMaker.AreaNumber = n;
+void VisitCompactArea(ListRun& listRun, std::int32_t n, CompactBody body) {
+  listRun.AreaNumber = n;
   const CurrentArea& area = board.area;
   LogAreaRecord(n, area);
-  if (area.IsPrivate() && !listMaker.settings.Private) return;
-  listMaker.NoList = area.ListPath.find(':') == std::string::npos;
-  if (listMaker.NoList) {
-    StartAreaRow();
+  if (area.IsPrivate() && !listRun.settings.Private) return;
+  listRun.NoList = area.ListPath.find(':') == std::string::npos;
+  if (listRun.NoList) {
+    StartAreaRow(listRun);
     LogLine("  - Error         : No FILES.LST found");
   }
   LogLine("  - Area Sec Lvl  : " + IntText(area.Level));
   StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(n));
   LogLine(" + Analyzing Area : " + IntText(n));
-  if (!listMaker.body.IsOpen()) LogLine("  ! AREA before ADDFILE : the body file tmplist.tmp is not open");
-  WriteCompactAreaHead(n, area);
-  if (body != CompactBody::HeadOnly) WriteAreaBody(n, body);
+  if (!listRun.body.IsOpen()) LogLine("  ! AREA before ADDFILE : the body file tmplist.tmp is not open");
+  WriteCompactAreaHead(listRun, n, area);
+  if (body != CompactBody::HeadOnly) WriteAreaBody(listRun, n, body);
   LogLine("  - Done...");
-  ++listMaker.counters.AreasListed;
-  listMaker.FirstAreaDone = true;
+  ++listRun.counters.AreasListed;
+  listRun.FirstAreaDone = true;
 }
 
 }  // namespace zet

@@ -6,6 +6,8 @@
 
 namespace zet {
 
+struct ListRun;
+
 /// What a compact list writes under an area's head.
 enum class CompactBody {
   EveryLine,   ///< MKLIST: every line of the FILES.LST, and the area's foot
@@ -15,6 +17,6 @@ enum class CompactBody {
 
 /// Visits area `n` of an AREA line's range, its record read, into the open
 /// list and body.
-void VisitCompactArea(std::int32_t n, CompactBody body);
+void VisitCompactArea(ListRun& listRun, std::int32_t n, CompactBody body);
 
 }  // namespace zet

@@ -8,9 +8,10 @@
 
 namespace zet {
 
-void WriteAreaPageHead(TextOut& page, PageCharset charset);
-void WriteAreaPageFoot(TextOut& page, PageCharset charset);
+void WriteAreaPageHead(TextOut& page, const ListSettings& settings, PageCharset charset);
+void WriteAreaPageFoot(TextOut& page, const ListSettings& settings, PageCharset charset);
 /// Rows for every entry of the area's FILES.LST, counted into `tally`.
-void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, PageCharset charset);
+void WriteAreaRows(TextOut& page, const ListRun& listRun, std::string_view listPath, FileTally& tally,
+                   PageCharset charset);
 
 }  // namespace zet

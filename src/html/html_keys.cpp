@@ -17,16 +17,16 @@ namespace {
 // already open in this section is finished first (it may lie in that very
 // directory). An empty value would
 // name the current directory, configuration and run log included.
-void SetIndex(std::string_view directory) {
+void SetIndex(ListRun& listRun, std::string_view directory) {
   if (directory.empty()) {
     LogLine("  ! INDEX line without a directory ignored: nothing cleaned, no index made");
     return;
   }
-  FinishOpenedList();
+  FinishOpenedList(listRun);
   listProgram.Index = std::string(directory);
-  listMaker.settings.ListFile = listProgram.Index + "INDEX.HTM";
+  listRun.settings.ListFile = listProgram.Index + "INDEX.HTM";
   CleanIndexDir(listProgram.Index);
-  OpenIndexPage();
+  OpenIndexPage(listRun);
 }
 
 // A header or footer file is checked when its line is read and dropped
@@ -51,8 +51,8 @@ void CopyFilesToIndexDir(std::string_view key, std::string_view value) {
 
 }  // namespace
 
-bool ApplyHtmlKey(std::string_view key, std::string_view value) {
-  ListSettings& s = listMaker.settings;
+bool ApplyHtmlKey(ListRun& listRun, std::string_view key, std::string_view value) {
+  ListSettings& s = listRun.settings;
   const struct {
     std::string_view key;
     std::string& setting;
@@ -72,7 +72,7 @@ bool ApplyHtmlKey(std::string_view key, std::string_view value) {
     c.setting = CopyImageToIndexDir(value, key, value);
     return true;
   }
-  if (key == "INDEX") SetIndex(value);
+  if (key == "INDEX") SetIndex(listRun, value);
   else if (key == "HEADER") SetPageFile(s.Header, key, value);
   else if (key == "FOOTER") SetPageFile(s.Footer, key, value);
   else if (key == "FILE2ADD") CopyFilesToIndexDir(key, value);

@@ -4,6 +4,8 @@
 
 namespace zet {
 
+struct ListRun;
+
 /// The keys only HTMLLIST's section knows, besides the list makers' own.
 inline constexpr std::string_view kHtmlKeys[] = {
     "PATH2FIL", "PATH2IMG", "ARCFILE", "TEXT",   "ARCHIVE", "IMAGE",  "MUSIC",  "BCKGIMG",  "IMGDEF",
@@ -14,14 +16,14 @@ inline constexpr std::string_view kUtf8Charset = "UTF-8";
 
 /// Acts on a key of [HTMLLIST] that only the HTML list knows (INDEX,
 /// HEADER, FOOTER, FILE2ADD, BCKGIMG, the icon keys ...); false for others.
-bool ApplyHtmlKey(std::string_view key, std::string_view value);
+bool ApplyHtmlKey(ListRun& listRun, std::string_view key, std::string_view value);
 /// OpenList for HTMLLIST: creates the index page (error screen, exit 1).
-void OpenIndexPage();
-void WriteIndexHead();
+void OpenIndexPage(ListRun& listRun);
+void WriteIndexHead(ListRun& listRun);
 /// An AREA line: the index page's head, at the first one after INDEX.
-void StartIndexContents();
+void StartIndexContents(ListRun& listRun);
 /// The HTMLLIST area body, for the current area.
-void ListAreaHtml(std::string_view listPath);
-void WriteIndexFoot();
+void ListAreaHtml(ListRun& listRun, std::string_view listPath);
+void WriteIndexFoot(ListRun& listRun);
 
 }  // namespace zet

@@ -25,46 +25,47 @@ namespace zet {
 namespace {
 
 // The site's head and foot files are poured into the index page as they are.
-void AddIndexFile(const std::string& name) {
+void AddIndexFile(TextOut& page, const std::string& name) {
   if (name.empty()) return;
   LogLine("     Adding file : " + name);
-  IncludeFile(listMaker.head, name, IncludedForm(site.indexCharset));
+  IncludeFile(page, name, IncludedForm(site.indexCharset));
 }
 
-std::string IndexRow(const FileTally& tally) {
-  return "<TR><TD align=center>" + ZeroPad3(listMaker.AreaNumber) + "</TD><TD><A HREF=" +
-         listMaker.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), site.indexCharset) + "</A></TD>" +
+std::string IndexRow(const ListRun& listRun, const FileTally& tally) {
+  return "<TR><TD align=center>" + ZeroPad3(listRun.AreaNumber) + "</TD><TD><A HREF=" +
+         listRun.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), site.indexCharset) + "</A></TD>" +
          "<TD align=right>" + PadLeft(CountText(tally.files), 9) + "</TD>" + "<TD align=right>" +
          PadLeft(CountText(tally.bytes), 14) + "</TD></TR>";
 }
 
 }  // namespace
 
-void OpenIndexPage() {
-  const std::string& name = listMaker.settings.ListFile;
+void OpenIndexPage(ListRun& listRun) {
+  const std::string& name = listRun.settings.ListFile;
   StatusMessage(std::string("■ Making Index : "_cp) + name);
   LogLine(std::string(" ■ Making Index : "_cp) + name);
-  listMaker.ListOpened = true;
-  listMaker.head.Close();
-  if (listMaker.head.Create(name, site.files) != 0) ListCreationFailed(name);
+  listRun.ListOpened = true;
+  listRun.head.Close();
+  if (listRun.head.Create(name, site.files) != 0) ListCreationFailed(name);
   site.open = true;
   site.indexCharset = PageCharset::CodePage;
   KeepInIndexDir(name);
   CountBoardFiles();
-  listMaker.totals = {};
+  listRun.totals = {};
 }
 
-void StartIndexContents() {
-  if (!listMaker.HtmlHeaderWritten) WriteIndexHead();
-  listMaker.HtmlHeaderWritten = true;
+void StartIndexContents(ListRun& listRun) {
+  if (!listRun.HtmlHeaderWritten) WriteIndexHead(listRun);
+  listRun.HtmlHeaderWritten = true;
 }
 
-void WriteIndexHead() {
-  TextOut& page = listMaker.head;
-  PageCharset charset = site.indexCharset = SectionCharset();
+void WriteIndexHead(ListRun& listRun) {
+  const ListSettings& s = listRun.settings;
+  TextOut& page = listRun.head;
+  PageCharset charset = site.indexCharset = SectionCharset(s);
   WritePageStart(page, PageBoardName(charset) + " Files Index", charset);
-  page.WriteLine(BodyLine(charset));
-  AddIndexFile(listMaker.settings.Header);
+  page.WriteLine(BodyLine(s, charset));
+  AddIndexFile(page, s.Header);
   page.WriteLine("<CENTER>");
   page.WriteLine("<H1>" + PageBoardName(charset) + "</H1>");
   page.WriteLine("<HR>");
@@ -80,27 +81,28 @@ void WriteIndexHead() {
     page.WriteLine(line);
 }
 
-void ListAreaHtml(std::string_view listPath) {
-  std::string pageName = DosDirectoryPart(listMaker.settings.ListFile) + listMaker.PageName;
+void ListAreaHtml(ListRun& listRun, std::string_view listPath) {
+  const ListSettings& s = listRun.settings;
+  std::string pageName = DosDirectoryPart(s.ListFile) + listRun.PageName;
   LogLine("    Html File     : " + pageName);
   TextOut page;
   CheckDos(page.Create(pageName, site.files));
   KeepInIndexDir(pageName);
-  PageCharset charset = SectionCharset();
-  WriteAreaPageHead(page, charset);
+  PageCharset charset = SectionCharset(s);
+  WriteAreaPageHead(page, s, charset);
   FileTally tally;
-  StartAreaRow();
-  WriteAreaRows(page, listPath, tally, charset);
-  FinishArea(tally);
-  listMaker.head.WriteLine(IndexRow(tally));
-  WriteAreaPageFoot(page, charset);
+  StartAreaRow(listRun);
+  WriteAreaRows(page, listRun, listPath, tally, charset);
+  FinishArea(listRun, tally);
+  listRun.head.WriteLine(IndexRow(listRun, tally));
+  WriteAreaPageFoot(page, s, charset);
   page.Close();
 }
 
-void WriteIndexFoot() {
-  TextOut& page = listMaker.head;
+void WriteIndexFoot(ListRun& listRun) {
+  TextOut& page = listRun.head;
   page.WriteLine("</TABLE>");
-  AddIndexFile(listMaker.settings.Footer);
+  AddIndexFile(page, listRun.settings.Footer);
   page.WriteLine("</BODY>");
   page.WriteLine("</HTML>");
   page.Close();

@@ -28,29 +28,29 @@ struct AreaVisitor {
 };
 
 /// The value of one AREA line of the running list maker: its range walked.
-void BuildList(const Command& command, std::string_view areas);
+void BuildList(ListRun& listRun, const Command& command, std::string_view areas);
 /// The same walk with another visit of each area.
-void BuildList(const Command& command, std::string_view areas, const AreaVisitor& visitor);
+void BuildList(const ListRun& listRun, const Command& command, std::string_view areas, const AreaVisitor& visitor);
 /// Areas first..last in ascending order; numbers outside 1..AreaCount are
 /// skipped.
 void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visitor);
 
 /// The current area's row of MainWindow with 0 files and 0 bytes: at the
 /// top for the first row of a section, else below the last.
-void StartAreaRow();
+void StartAreaRow(ListRun& listRun);
 /// The counts of the row after an entry: written only when the terminal is
 /// about to draw, the only time they could be seen, so that counting an
 /// entry costs nothing on screen.
 void ShowAreaCounts(const FileTally& tally);
 /// Writes the row's final counts, adds the area to the run totals and keeps
 /// MainWindow's line.
-void FinishArea(const FileTally& tally);
+void FinishArea(ListRun& listRun, const FileTally& tally);
 /// Opens the area's FILES.LST; false when it has none or it cannot be
 /// opened (an area without entries).
-bool OpenAreaList(TextIn& list, std::string_view listPath);
+bool OpenAreaList(const ListRun& listRun, TextIn& list, std::string_view listPath);
 /// MAXDESC: whether the k-th continuation line (from 1) of an entry is
 /// written, so that at most MAXDESC description lines show, the entry line
 /// included; 0 is no limit.
-bool ContinuationShown(int k);
+bool ContinuationShown(const ListSettings& settings, int k);
 
 }  // namespace zet

@@ -5,12 +5,14 @@
 
 namespace zet {
 
+struct ListRun;
+
 /// MKLIST: every entry of the area's FILES.LST.
-void ListAreaAscii(std::string_view listPath);
+void ListAreaAscii(ListRun& listRun, std::string_view listPath);
 /// LASTUP: the entries that pass the new-file test.
-void ListAreaNew(std::string_view listPath);
+void ListAreaNew(ListRun& listRun, std::string_view listPath);
 /// A1-A6 for the current area, counted by medium and on-line state; written
 /// at the area's first listed entry.
-void WriteAreaHeader();
+void WriteAreaHeader(ListRun& listRun);
 
 }  // namespace zet

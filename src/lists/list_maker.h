@@ -8,6 +8,8 @@
 
 namespace zet {
 
+struct ListRun;
+
 /// The keys every list maker's section knows, in the order of their handlers.
 inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "ARCCMD",  "ARCDIZ",
                                                       "ARCCMT",   "ARCADD",  "ADDSUM",  "DELASCII",
@@ -15,17 +17,17 @@ inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "AR
 
 struct ListMaker {
   /// The area body: the current area written into the list.
-  void (*listArea)(std::string_view listPath) = nullptr;
+  void (*listArea)(ListRun& listRun, std::string_view listPath) = nullptr;
   /// LISTFILE: the list (or the index page) opened.
-  void (*openList)() = nullptr;
+  void (*openList)(ListRun& listRun) = nullptr;
   /// An AREA line with the list open.
-  void (*startContents)() = nullptr;
+  void (*startContents)(ListRun& listRun) = nullptr;
   /// The end of the list: merged, or the index page closed.
-  void (*completeList)() = nullptr;
+  void (*completeList)(ListRun& listRun) = nullptr;
   /// A key only this maker knows; false for the others. None: no own keys.
-  bool (*applyKey)(std::string_view key, std::string_view value) = nullptr;
+  bool (*applyKey)(ListRun& listRun, std::string_view key, std::string_view value) = nullptr;
   /// With ARCCMD: the finished list packed.
-  void (*archiveList)() = nullptr;
+  void (*archiveList)(const ListRun& listRun) = nullptr;
   /// ARCCMD packs the web site (ARCFILE, from the INDEX directory), not the list file.
   bool archivesSite = false;
   /// The run log names each area's page.

@@ -1,7 +1,7 @@
 #pragma once
 // The state of a running list maker (MKLIST, LASTUP, HTMLLIST): the keys of
 // its sections, the driver's flags, the counters, the run totals and the
-// open parts of the list.
+// open parts of the list, owned by the command's reading of its sections.
 #include <cstdint>
 #include <string>
 
@@ -53,7 +53,9 @@ struct FileTally {
 
 struct ListMaker;
 
-struct ListMakerState {
+/// One list maker's run, made by its command's entry and handed to every
+/// step that reads or writes the list.
+struct ListRun {
   const ListMaker* maker = nullptr;  ///< the running list maker's row
   ListSettings settings;
   SectionCounters counters;
@@ -68,8 +70,6 @@ struct ListMakerState {
   TextOut head;
   TextOut body;  ///< "BODYLIST.TMP": area blocks and summary box
   FeedGathering feed;  ///< LASTUP: the open list's entries for its feed
-  void Reset();
 };
-extern ListMakerState listMaker;
 
 }  // namespace zet

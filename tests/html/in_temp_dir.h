@@ -1,6 +1,6 @@
 #pragma once
 // Unit tests of the HTML list work on DOS paths relative to the current
-// directory: each runs in a fresh one, with the list maker's state cleared.
+// directory: each runs in a fresh one, with a list maker's run of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,10 +23,10 @@ class InTempDir : public ::testing::Test {
     std::filesystem::current_path(before_);
   }
   TempDir dir_;
+  ListRun listRun_;
 
  private:
   static void Clear() {
-    listMaker.Reset();
     listProgram.Reset();
     board.Reset();
   }

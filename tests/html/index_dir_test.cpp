@@ -59,37 +59,37 @@ TEST_F(IndexDirTest, ImagesAreCopiedIntoTheIndexDirectory) {
   WriteBytes(dir_ / "ZIP.GIF", image);
   fs::create_directory(dir_ / "SITE");
   listProgram.Index = "SITE\\";
-  EXPECT_TRUE(ApplyHtmlKey("IMGARC", "ZIP.GIF"));
-  EXPECT_EQ(listMaker.settings.ImgArc, "ZIP.GIF");
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "IMGARC", "ZIP.GIF"));
+  EXPECT_EQ(listRun_.settings.ImgArc, "ZIP.GIF");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/zip.gif"), image) << "named as the pages reference it";
-  EXPECT_TRUE(ApplyHtmlKey("BCKGIMG", "NOPE.GIF"));
-  EXPECT_EQ(listMaker.settings.BckgImg, "") << "a missing image empties its setting";
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "BCKGIMG", "NOPE.GIF"));
+  EXPECT_EQ(listRun_.settings.BckgImg, "") << "a missing image empties its setting";
   EXPECT_FALSE(fs::exists(dir_ / "SITE/nope.gif"));
 }
 
 TEST_F(IndexDirTest, ExtraFilesBeforeAnyIndexAreLeftAlone) {
   WriteBytes(dir_ / "LOGO.GIF", "logo");
   WriteBytes(dir_ / "RULES.TXT", "rules");
-  EXPECT_TRUE(ApplyHtmlKey("FILE2ADD", "LOGO.GIF,RULES.TXT,"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "FILE2ADD", "LOGO.GIF,RULES.TXT,"));
   // The target is the source itself: nothing copied, nothing emptied.
   EXPECT_EQ(ReadBytes(dir_ / "LOGO.GIF"), "logo");
   EXPECT_EQ(ReadBytes(dir_ / "RULES.TXT"), "rules");
   fs::create_directory(dir_ / "SITE");
   listProgram.Index = "SITE\\";
-  EXPECT_TRUE(ApplyHtmlKey("FILE2ADD", "LOGO.GIF,RULES.TXT"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "FILE2ADD", "LOGO.GIF,RULES.TXT"));
   EXPECT_EQ(ReadBytes(dir_ / "SITE/LOGO.GIF"), "logo");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/RULES.TXT"), "rules");
 }
 
 TEST_F(IndexDirTest, SettingsOfThePages) {
   WriteBytes(dir_ / "HEAD.HTM", "<P>head</P>\r\n");
-  EXPECT_TRUE(ApplyHtmlKey("HEADER", "HEAD.HTM"));
-  EXPECT_TRUE(ApplyHtmlKey("FOOTER", "GONE.HTM"));
-  EXPECT_TRUE(ApplyHtmlKey("FORSYSOP", "YES"));
-  EXPECT_TRUE(ApplyHtmlKey("PATH2FIL", "/FILES/"));
-  EXPECT_TRUE(ApplyHtmlKey("ARCFILE", "SITE.ZIP"));
-  EXPECT_FALSE(ApplyHtmlKey("LISTFILE", "X.HTM")) << "the driver's key";
-  const ListSettings& s = listMaker.settings;
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "HEADER", "HEAD.HTM"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "FOOTER", "GONE.HTM"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "FORSYSOP", "YES"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "PATH2FIL", "/FILES/"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "ARCFILE", "SITE.ZIP"));
+  EXPECT_FALSE(ApplyHtmlKey(listRun_, "LISTFILE", "X.HTM")) << "the driver's key";
+  const ListSettings& s = listRun_.settings;
   EXPECT_EQ(s.Header, "HEAD.HTM");
   EXPECT_EQ(s.Footer, "") << "a missing footer is dropped when its line is read";
   EXPECT_TRUE(s.ForSysop);
@@ -99,10 +99,10 @@ TEST_F(IndexDirTest, SettingsOfThePages) {
 
 TEST_F(IndexDirTest, AnEmptyIndexCleansNothing) {
   WriteBytes(dir_ / "ZETFL.CFG", "[HTMLLIST]\r\n");
-  EXPECT_TRUE(ApplyHtmlKey("INDEX", ""));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, "INDEX", ""));
   EXPECT_TRUE(fs::exists(dir_ / "ZETFL.CFG"));
-  EXPECT_FALSE(listMaker.ListOpened);
-  EXPECT_EQ(listMaker.settings.ListFile, "");
+  EXPECT_FALSE(listRun_.ListOpened);
+  EXPECT_EQ(listRun_.settings.ListFile, "");
 }
 
 // An INDEX that names one of the board's own directories would erase the
