@@ -12,11 +12,12 @@ namespace zet {
 
 namespace {
 
+// The list makers read the entries in the edition's columns.
 constexpr Command kCommands[] = {
-    MasterListCommand(RunCompactMasterList, kCompactListKeys),
-    NewListCommand(RunCompactNewList, kCompactListKeys),
+    MasterListCommand([](const Command& c) { RunCompactMasterList(c, kCompactEdition.columns); }, kCompactListKeys),
+    NewListCommand([](const Command& c) { RunCompactNewList(c, kCompactEdition.columns); }, kCompactListKeys),
     {.word = "DOWNLD",
-     .run = RunDownloadList,
+     .run = [](const Command& c) { RunDownloadList(c, kCompactEdition.columns); },
      .logTitle = "Download Stat List Maker",
      .section = "[DOWNLD]",
      .keys = kCompactListKeys},

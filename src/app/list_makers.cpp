@@ -1,5 +1,6 @@
 #include "app/list_makers.h"
 
+#include "app/edition.h"
 #include "archive/archive_list.h"
 #include "html/html_list.h"
 #include "lists/ascii_bodies.h"
@@ -36,10 +37,10 @@ constexpr ListMaker kHtmlList{.listArea = ListAreaHtml,
 
 }  // namespace
 
-void RunMasterList(const Command& command) { ReadListSection(command.section, kMasterList); }
+void RunMasterList(const Command& command) { ReadListSection(command.section, kMasterList, kFullEdition.columns); }
 
-void RunNewList(const Command& command) { ReadListSection(command.section, kNewList); }
+void RunNewList(const Command& command) { ReadListSection(command.section, kNewList, kFullEdition.columns); }
 
-void RunHtmlList(const Command& command) { ReadListSection(command.section, kHtmlList); }
+void RunHtmlList(const Command& command) { ReadListSection(command.section, kHtmlList, kFullEdition.columns); }
 
 }  // namespace zet

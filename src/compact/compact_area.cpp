@@ -52,51 +52,52 @@ void WriteFramed(TextOut& body, std::string& framed, std::string_view line) {
   body.WriteLine(framed);
 }
 
-void CountEntry(std::string_view line, FileTally& tally) {
+void CountEntry(std::string_view line, const ListColumns& columns, FileTally& tally) {
   ++tally.files;
-  tally.bytes += EntrySize(line);
+  tally.bytes += EntrySize(line, columns);
   ShowAreaCounts(tally);
 }
 
 // Every line as it stands, continuation lines above the first entry too;
 // the entry lines are counted.
-void ListEveryLine(TextIn& list, TextOut& body, FileTally& tally) {
+void ListEveryLine(TextIn& list, ListRun& listRun, FileTally& tally) {
   std::string framed;
   ForEachLine(list, [&](std::string_view line) {
-    if (!IsContinuationLine(line)) CountEntry(line, tally);
-    WriteFramed(body, framed, line);
+    if (!IsContinuationLine(line)) CountEntry(line, listRun.columns, tally);
+    WriteFramed(listRun.body, framed, line);
   });
 }
 
 // The DEBUG lines for a line examined as a possible entry: its date columns
 // and day number, then whether it is new; a line without a year gets only
 // the verdict, and only when it is new.
-void LogEntryDate(std::string_view line, bool isNew) {
-  ListDate date = EntryDate(line);
+void LogEntryDate(std::string_view line, const ListColumns& columns, bool isNew) {
+  ListDate date = EntryDate(line, columns);
   int year = FullYear(date);
   bool dated = year != 1900;
   if (dated)
-    LogLine("   - File Date : " + std::string(DateColumns(line)) + "->" + BlankPad3(date.day) + "/" +
+    LogLine("   - File Date : " + std::string(DateColumns(line, columns)) + "->" + BlankPad3(date.day) + "/" +
             BlankPad3(date.month) + "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
   if (isNew) LogLine("==> ok..");
   else if (dated) LogLine("===> No ");
 }
 
 // The new entries with the continuation lines that follow them.
-void ListNewEntries(TextIn& list, TextOut& body, FileTally& tally) {
+void ListNewEntries(TextIn& list, ListRun& listRun, FileTally& tally) {
   NewFileWindow window = TodaysWindow();
-  auto isNew = [&window](std::string_view line) {
-    bool isNew = IsNewEntry(line, window);
-    if (DebugOn()) LogEntryDate(line, isNew);
+  const ListColumns& columns = listRun.columns;
+  auto isNew = [&window, &columns](std::string_view line) {
+    bool isNew = IsNewEntry(line, columns, window);
+    if (DebugOn()) LogEntryDate(line, columns, isNew);
     return isNew;
   };
   ListReader reader(list, LeadingLines::Skip, isNew);
   ListEntry entry;
   std::string framed;
   while (reader.Next(entry)) {
-    CountEntry(entry.line, tally);
-    WriteFramed(body, framed, entry.line);
-    for (const std::string& line : entry.Continuation()) WriteFramed(body, framed, line);
+    CountEntry(entry.line, columns, tally);
+    WriteFramed(listRun.body, framed, entry.line);
+    for (const std::string& line : entry.Continuation()) WriteFramed(listRun.body, framed, line);
   }
 }
 
@@ -105,8 +106,8 @@ void WriteAreaBody(ListRun& listRun, std::int32_t n, CompactBody body) {
   StartAreaRow(listRun);
   TextIn list;
   if (OpenAreaList(listRun, list, board.area.ListPath)) {
-    if (body == CompactBody::EveryLine) ListEveryLine(list, listRun.body, tally);
-    else ListNewEntries(list, listRun.body, tally);
+    if (body == CompactBody::EveryLine) ListEveryLine(list, listRun, tally);
+    else ListNewEntries(list, listRun, tally);
   }
   std::string_view label = body == CompactBody::EveryLine ? "Number Of Files : " : "New Files : ";
   WriteLines(listRun.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));

@@ -119,8 +119,9 @@ void ActOnLine(ListRun& list, const CompactListCommand& command, const ConfigLin
   if (key == "AREA") OnArea(list, command, value);
 }
 
-void ReadCompactListSection(std::string_view header, const CompactListCommand& command) {
+void ReadCompactListSection(std::string_view header, const CompactListCommand& command, const ListColumns& columns) {
   ListRun list;
+  list.columns = columns;
   // Private areas are listed unless a PRIVATE line says otherwise.
   list.settings.Private = true;
   SectionHooks hooks;
@@ -137,10 +138,16 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
 
 }  // namespace
 
-void RunCompactMasterList(const Command& command) { ReadCompactListSection(command.section, kMasterList); }
+void RunCompactMasterList(const Command& command, const ListColumns& columns) {
+  ReadCompactListSection(command.section, kMasterList, columns);
+}
 
-void RunCompactNewList(const Command& command) { ReadCompactListSection(command.section, kNewList); }
+void RunCompactNewList(const Command& command, const ListColumns& columns) {
+  ReadCompactListSection(command.section, kNewList, columns);
+}
 
-void RunDownloadList(const Command& command) { ReadCompactListSection(command.section, kDownloadList); }
+void RunDownloadList(const Command& command, const ListColumns& columns) {
+  ReadCompactListSection(command.section, kDownloadList, columns);
+}
 
 }  // namespace zet

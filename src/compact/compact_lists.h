@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/program.h"
+#include "lists/list_columns.h"
 
 namespace zet {
 
@@ -15,9 +16,9 @@ inline constexpr std::string_view kCompactListKeys[] = {"LISTFILE", "ADDFILE", "
 
 inline constexpr std::string_view kCompactBody = "tmplist.tmp";
 
-/// MKLIST, LASTUP and DOWNLD.
-void RunCompactMasterList(const Command& command);
-void RunCompactNewList(const Command& command);
-void RunDownloadList(const Command& command);
+/// MKLIST, LASTUP and DOWNLD, the entries read in the edition's `columns`.
+void RunCompactMasterList(const Command& command, const ListColumns& columns);
+void RunCompactNewList(const Command& command, const ListColumns& columns);
+void RunDownloadList(const Command& command, const ListColumns& columns);
 
 }  // namespace zet

@@ -60,15 +60,15 @@ class IconCells {
 // A row goes into one buffer, kept from entry to entry, and to the page in
 // one write: lines ended by CR LF as the page's WriteLine would end them.
 void AppendRowStart(std::string& row, int number, std::string_view line, std::int32_t size,
-                    const ListSettings& settings, const AreaFiles& files, IconCells& icons, PageCharset charset) {
+                    const ListRun& listRun, const AreaFiles& files, IconCells& icons, PageCharset charset) {
   std::string name = EntryFileName(line);
-  ListDate date = EntryDate(line);
+  ListDate date = EntryDate(line, listRun.columns);
   row += "<TR>\r\n <TD align=center>";
   AppendIntText(row, number);
   row += "</TD>\r\n <TD align=center>";
   row += icons.For(name);
   row += "</TD>\r\n";
-  AppendFileCell(row, settings, name, files, charset);
+  AppendFileCell(row, listRun.settings, name, files, charset);
   row += "\r\n <TD align=right>";
   AppendCountText(row, size);
   row += "</TD>\r\n <TD aling=center>";
@@ -127,9 +127,9 @@ void WriteAreaRows(TextOut& page, const ListRun& listRun, std::string_view listP
   IconCells icons(settings, charset);
   std::string row;
   while (reader.Next(entry)) {
-    std::int32_t size = EntrySize(entry.line);
+    std::int32_t size = EntrySize(entry.line, listRun.columns);
     row.clear();
-    AppendRowStart(row, tally.files + 1, entry.line, size, settings, files, icons, charset);
+    AppendRowStart(row, tally.files + 1, entry.line, size, listRun, files, icons, charset);
     tally.files += 1;
     tally.bytes += size;
     ShowAreaCounts(tally);

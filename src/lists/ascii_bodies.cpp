@@ -31,14 +31,14 @@ constexpr int kEntryWidth = 71;
 void ReadEntries(ListRun& listRun, TextIn& list, const AsciiBody& style, const NewFileWindow& window,
                  FileTally& tally) {
   std::string framed;
-  auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, window); };
+  auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, listRun.columns, window); };
   AreaFeed feed(listRun, style.newOnly);
   ListReader reader(list, LeadingLines::Skip, listed);
   ListEntry entry;
   while (reader.Next(entry)) {
     if (tally.files == 0) WriteAreaHeader(listRun);
     ++tally.files;
-    tally.bytes += EntrySize(entry.line);
+    tally.bytes += EntrySize(entry.line, listRun.columns);
     ShowAreaCounts(tally);
     FramedLine(framed, entry.line, kEntryWidth);
     listRun.body.WriteLine(framed);

@@ -116,9 +116,10 @@ void DeleteAsciiList(const ListSettings& s) {
 
 }  // namespace
 
-void ReadListSection(std::string_view header, const ListMaker& maker) {
+void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns) {
   ListRun listRun;
   listRun.maker = &maker;
+  listRun.columns = columns;
   SectionHooks hooks;
   hooks.beforeSearch = [&listRun] { listRun.ListOpened = listRun.HtmlHeaderWritten = false; };
   hooks.startSection = [&listRun] {

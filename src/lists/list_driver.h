@@ -6,9 +6,10 @@
 namespace zet {
 
 struct ListMaker;
+struct ListColumns;
 
-/// Every occurrence of `header` ("[MKLIST]") read and acted on by `maker`;
-/// then DELASCII.
-void ReadListSection(std::string_view header, const ListMaker& maker);
+/// Every occurrence of `header` ("[MKLIST]") read and acted on by `maker`,
+/// the entries read in the edition's `columns`; then DELASCII.
+void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns);
 
 }  // namespace zet

@@ -33,7 +33,6 @@ struct ListSettings {
 /// earlier list maker carries over to a later one.
 struct ListProgramSettings {
   std::string ArcAdd, AddSum, Date, Index;
-  ListColumns Columns = kFullListColumns;  ///< the edition's FILES.LST columns
   void Reset() { *this = ListProgramSettings{}; }
 };
 extern ListProgramSettings listProgram;
@@ -57,6 +56,7 @@ struct ListMaker;
 /// step that reads or writes the list.
 struct ListRun {
   const ListMaker* maker = nullptr;  ///< the running list maker's row
+  ListColumns columns = kFullListColumns;  ///< the edition's FILES.LST columns
   ListSettings settings;
   SectionCounters counters;
   FileTally totals;  ///< run totals of the open list

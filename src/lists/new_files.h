@@ -17,8 +17,8 @@ struct NewFileWindow {
 /// `dateSetting` is the DATE value: a whole number of days, 0 when empty or
 /// not a number.
 NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSetting);
-inline bool IsNewEntry(std::string_view line, const NewFileWindow& window) {
-  ListDate date = EntryDate(line);
+inline bool IsNewEntry(std::string_view line, const ListColumns& columns, const NewFileWindow& window) {
+  ListDate date = EntryDate(line, columns);
   return DayNumber(date.day, date.month, FullYear(date)) >= window.oldest;
 }
 /// The window of today for the DATE setting of the run; with the DEBUG trace

@@ -81,7 +81,7 @@ AreaFeed::AreaFeed(ListRun& listRun, bool newFiles) : listRun_(listRun), wanted_
 
 void AreaFeed::Take(const ListEntry& entry) {
   if (!wanted_) return;
-  ListDate date = EntryDate(entry.line);
+  ListDate date = EntryDate(entry.line, listRun_.columns);
   CalendarDate day = CalendarDayOf(date.day, date.month, FullYear(date));
   if (!listRun_.feed.Wants(day)) return;
   FeedEntry file;
@@ -89,7 +89,7 @@ void AreaFeed::Take(const ListEntry& entry) {
   file.name = EntryFileName(entry.line);
   file.areaName = TrimBlanks(board.area.Name);
   file.areaNumber = listRun_.AreaNumber;
-  file.size = EntrySize(entry.line);
+  file.size = EntrySize(entry.line, listRun_.columns);
   file.lines.push_back(TrimBlanks(entry.line.size() > 31 ? std::string_view(entry.line).substr(31) : ""));
   int k = 0;
   for (const std::string& line : entry.Continuation()) {

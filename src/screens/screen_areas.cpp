@@ -39,7 +39,7 @@ AreaCounts CountList(const ScreenArea& area, const std::string& listPath) {
   TextIn list;
   if (list.Open(listPath) != 0) return counts;
   for (auto lines = list.NextLines(); !lines.empty(); lines = list.NextLines()) {
-    TallyEntries(lines, listProgram.Columns, counts.Files, counts.Bytes);
+    TallyEntries(lines, screens.columns, counts.Files, counts.Bytes);
     // Shown when a frame would show it; the area's line draws the final row.
     if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/switches.h"
+#include "lists/list_columns.h"
 
 namespace zet {
 
@@ -73,6 +74,7 @@ inline constexpr ScreenForm kCompactScreenForm{false, WholeValueIsY, true};
 
 struct ScreenState {
   const ScreenForm* form = &kFullScreenForm;
+  ListColumns columns = kFullListColumns;  ///< the edition's FILES.LST columns
   ScreenSettings settings;
   ScreenAreas areas;  ///< read for the command's run, not kept beyond it
   AreaCounts totals;  ///< over the areas written to the open screen file
