@@ -1,6 +1,7 @@
 #pragma once
 // The state of a running FILELST: its switches, kept across its sections,
-// and the counts and the new list of the area being treated.
+// and the counts and the new list of the area being treated; owned by the
+// command's reading of its sections and handed to each step.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -44,7 +45,7 @@ struct NewListState {
   std::unordered_set<std::string> listedNames;  ///< entry names of the new list
 };
 
-struct FileListState {
+struct FileListRun {
   FileListSettings settings;
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
@@ -54,9 +55,7 @@ struct FileListState {
   std::set<std::string> reportedHidden;         ///< host files already reported
   std::int32_t directoryCounter = 0;            ///< files seen in the directory searched
   std::set<std::string> twinNames;  ///< names of the searched directory shown for two host files
-  void Reset();
 };
-extern FileListState fileList;
 
 /// What a dry run adds to each action it only reports; empty otherwise.
 std::string NotDone();

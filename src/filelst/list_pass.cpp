@@ -72,28 +72,28 @@ bool LockList(ListLock& lock) {
 
 /// The list there is to read: false when there is none (a missing list the
 /// maintenance could not create, or one the sort alone finds missing).
-bool ListToRead(const Pass& pass) {
+bool ListToRead(FileListRun& fileList, const Pass& pass) {
   const std::string& listPath = board.area.ListPath;
   if (FileExists(listPath)) return true;
-  return pass.reconcile && CreateMissingList(listPath);
+  return pass.reconcile && CreateMissingList(fileList, listPath);
 }
 
 /// FILES.BAK, when the pass keeps it, then the new list put in place; false
 /// when the list is no longer the one the pass read.
-bool Publish(const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere) {
-  auto unchanged = [] { return StampOf(board.area.ListPath) == fileList.listStamp; };
-  bool changed = ListChanged() || outcome == SortOutcome::Sorted;
+bool Publish(FileListRun& fileList, const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere) {
+  auto unchanged = [&fileList] { return StampOf(board.area.ListPath) == fileList.listStamp; };
+  bool changed = ListChanged(fileList.counts) || outcome == SortOutcome::Sorted;
   bool keepBackup = changed || (pass.sort && !backupThere);
-  if ((keepBackup && !source.PublishBackup(unchanged)) || !PublishNewList(unchanged)) {
-    DropNewList();
+  if ((keepBackup && !source.PublishBackup(unchanged)) || !PublishNewList(fileList.newList, unchanged)) {
+    DropNewList(fileList.newList);
     return false;
   }
   return true;
 }
 
-PassEnd RunPass(const Pass& pass) {
+PassEnd RunPass(FileListRun& fileList, const Pass& pass) {
   const std::string& listPath = board.area.ListPath;
-  if (!ListToRead(pass)) {
+  if (!ListToRead(fileList, pass)) {
     if (pass.sort) SortHeading(pass);
     return PassEnd::Done;
   }
@@ -102,25 +102,25 @@ PassEnd RunPass(const Pass& pass) {
   ListSource source;
   // A dry run has not made the missing list: there is nothing to read.
   if (!(run.DryRun && fileList.listCreated)) source.Open(listPath);
-  OpenNewList(listPath, pass.reconcile, pass.sort);
-  if (pass.reconcile) ReconcileList(source);
+  OpenNewList(fileList.newList, listPath, pass.reconcile, pass.sort);
+  if (pass.reconcile) ReconcileList(fileList, source);
   else
-    for (std::string line; source.Next(line);) WriteListLine(line);
+    for (std::string line; source.Next(line);) WriteListLine(fileList.newList, line);
   SortOutcome outcome = SortOutcome::AlreadySorted;
   if (pass.sort) {
     SortHeading(pass);
-    outcome = SortNewList(listPath, static_cast<std::int16_t>(board.area.SortType));
+    outcome = SortNewList(fileList.newList, listPath, static_cast<std::int16_t>(board.area.SortType));
   }
-  if (!run.DryRun && !Publish(pass, source, outcome, backupThere)) return PassEnd::ListChanged;
-  if (pass.reconcile) LogCounts();
+  if (!run.DryRun && !Publish(fileList, pass, source, outcome, backupThere)) return PassEnd::ListChanged;
+  if (pass.reconcile) LogCounts(fileList.counts);
   if (pass.sort) LogSortOutcome(outcome);
   return PassEnd::Done;
 }
 
 }  // namespace
 
-void MaintainList(std::int32_t n) {
-  StartReconcile();
+void MaintainList(FileListRun& fileList, std::int32_t n) {
+  StartReconcile(fileList);
   const std::string& listPath = board.area.ListPath;
   const FileListSettings& s = fileList.settings;
   const Pass pass{n, !s.SortOnly && HasDrive(listPath), s.SortLst};
@@ -132,14 +132,14 @@ void MaintainList(std::int32_t n) {
     return;
   }
   std::string shown = StripBlanks(listPath);
-  for (int read = 1; RunPass(pass) == PassEnd::ListChanged; ++read) {
+  for (int read = 1; RunPass(fileList, pass) == PassEnd::ListChanged; ++read) {
     if (read == 2) {
       LogLine("  ! " + shown + " changed while it was rewritten, left alone");
       return;
     }
     LogLine("  - " + shown + " changed while it was rewritten : read again");
     fileList.counts = {};
-    ShowListCounts();
+    ShowListCounts(fileList.counts);
   }
 }
 

@@ -19,7 +19,9 @@
 
 namespace zet {
 
-/// For the area loaded by the walk, with the switches in force.
-void MaintainList(std::int32_t n);
+struct FileListRun;
+
+/// For area n, loaded by the walk, with the run's switches in force.
+void MaintainList(FileListRun& fileList, std::int32_t n);
 
 }  // namespace zet

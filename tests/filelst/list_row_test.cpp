@@ -20,7 +20,6 @@ using test::RowText;
 TEST(ListRowTest, RowsFollowTheFrameAndCountsAreRewrittenInPlace) {
   console.Reset();
   rows.Reset();
-  fileList.Reset();
   test::UseCommand("FILELST");
   SelectFullScreen();
   ClrScr();
@@ -28,19 +27,14 @@ TEST(ListRowTest, RowsFollowTheFrameAndCountsAreRewrittenInPlace) {
   RedrawAreaTable(test::CommandOf("FILELST"));
 
   board.area.Name = "Utilities";
-  fileList.areaNumber = 5;
-  StartListRow();
+  StartListRow(5, {});
   EXPECT_EQ(RowText(7), " ║005 │ Utilities                                 │    0 │0    0│    0 │    0 ║ ");
 
-  fileList.counts = {.deletedFromList = 12, .deletedFromDisk = 3, .addedToList = 1234,
-                     .sizeChanged = 7, .dateChanged = 99};
   SelectStatusWindow();  // the counts are rewritten from anywhere
-  ShowListCounts();
+  ShowListCounts({.deletedFromList = 12, .deletedFromDisk = 3, .addedToList = 1234, .sizeChanged = 7, .dateChanged = 99});
   EXPECT_EQ(RowText(7), " ║005 │ Utilities                                 │1,234 │3   12│    7 │   99 ║ ");
 
-  fileList.areaNumber = 6;
-  fileList.counts = {};
-  StartListRow();
+  StartListRow(6, {});
   EXPECT_EQ(RowText(8), " ║006 │ Utilities                                 │    0 │0    0│    0 │    0 ║ ");
   board.Reset();
   run.Reset();
