@@ -12,7 +12,7 @@ namespace zet {
 
 namespace {
 
-// The list makers read the entries in the edition's columns.
+// The list makers and the screens read the entries in the edition's columns.
 constexpr Command kCommands[] = {
     MasterListCommand([](const Command& c) { RunCompactMasterList(c, kCompactEdition.columns); }, kCompactListKeys),
     NewListCommand([](const Command& c) { RunCompactNewList(c, kCompactEdition.columns); }, kCompactListKeys),
@@ -21,7 +21,8 @@ constexpr Command kCommands[] = {
      .logTitle = "Download Stat List Maker",
      .section = "[DOWNLD]",
      .keys = kCompactListKeys},
-    ScreenCommand(RunScreenCommand, kCompactScreenKeys),
+    ScreenCommand([](const Command& c) { RunScreenCommand(c, *kCompactEdition.screens, kCompactEdition.columns); },
+                  kCompactScreenKeys),
     {.word = "ALL", .run = RunAll},
 };
 

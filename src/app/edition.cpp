@@ -12,8 +12,6 @@ void InstallEdition(const Edition& edition) {
   run.Program = edition.program;
   valueRule = edition.values;
   board.Layout = edition.board;
-  screens.form = edition.screens;
-  screens.columns = edition.columns;
   console.shapedCursor = edition.shapedCursor;
 }
 
