@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "archive/archive_list.h"
 #include "html/html_list.h"
+#include "html/index_dir.h"
 #include "lists/ascii_bodies.h"
 #include "lists/list_driver.h"
 #include "lists/list_maker.h"
@@ -14,26 +15,18 @@ namespace zet {
 
 namespace {
 
-constexpr ListMaker kMasterList{.listArea = ListAreaAscii,
+const ListMaker kMasterList{.listArea = ListAreaAscii,
                                 .openList = OpenList,
                                 .startContents = StartAsciiContents,
                                 .completeList = CompleteList,
                                 .archiveList = ArchiveFinishedList};
-constexpr ListMaker kNewList{.listArea = ListAreaNew,
+const ListMaker kNewList{.listArea = ListAreaNew,
                              .openList = OpenNewList,
                              .startContents = StartAsciiContents,
                              .completeList = CompleteNewList,
                              .applyKey = ApplyFeedKey,
                              .archiveList = ArchiveFinishedList,
                              .filesWord = " New Files"};
-constexpr ListMaker kHtmlList{.listArea = ListAreaHtml,
-                              .openList = OpenIndexPage,
-                              .startContents = StartIndexContents,
-                              .completeList = WriteIndexFoot,
-                              .applyKey = ApplyHtmlKey,
-                              .archiveList = ArchiveFinishedList,
-                              .archivesSite = true,
-                              .logsAreaPage = true};
 
 }  // namespace
 
@@ -41,6 +34,20 @@ void RunMasterList(const Command& command) { ReadListSection(command.section, kM
 
 void RunNewList(const Command& command) { ReadListSection(command.section, kNewList, kFullEdition.columns); }
 
-void RunHtmlList(const Command& command) { ReadListSection(command.section, kHtmlList, kFullEdition.columns); }
+// The site the run writes, from its first INDEX line to its index page's end.
+void RunHtmlList(const Command& command) {
+  SiteState site;
+  const ListMaker html{
+      .listArea = [&site](ListRun& listRun, std::string_view listPath) { ListAreaHtml(listRun, site, listPath); },
+      .openList = [&site](ListRun& listRun) { OpenIndexPage(listRun, site); },
+      .startContents = [&site](ListRun& listRun) { StartIndexContents(listRun, site); },
+      .completeList = [&site](ListRun& listRun) { WriteIndexFoot(listRun, site); },
+      .applyKey = [&site](ListRun& listRun, std::string_view key,
+                          std::string_view value) { return ApplyHtmlKey(listRun, site, key, value); },
+      .archiveList = ArchiveFinishedList,
+      .archivesSite = true,
+      .logsAreaPage = true};
+  ReadListSection(command.section, html, kFullEdition.columns);
+}
 
 }  // namespace zet

@@ -17,7 +17,7 @@ namespace {
 // already open in this section is finished first (it may lie in that very
 // directory). An empty value would
 // name the current directory, configuration and run log included.
-void SetIndex(ListRun& listRun, std::string_view directory) {
+void SetIndex(ListRun& listRun, SiteState& site, std::string_view directory) {
   if (directory.empty()) {
     LogLine("  ! INDEX line without a directory ignored: nothing cleaned, no index made");
     return;
@@ -25,8 +25,8 @@ void SetIndex(ListRun& listRun, std::string_view directory) {
   FinishOpenedList(listRun);
   listProgram.Index = std::string(directory);
   listRun.settings.ListFile = listProgram.Index + "INDEX.HTM";
-  CleanIndexDir(listProgram.Index);
-  OpenIndexPage(listRun);
+  CleanIndexDir(site, listProgram.Index);
+  OpenIndexPage(listRun, site);
 }
 
 // A header or footer file is checked when its line is read and dropped
@@ -40,10 +40,10 @@ void SetPageFile(std::string& setting, std::string_view key, std::string_view na
   setting.clear();
 }
 
-void CopyFilesToIndexDir(std::string_view key, std::string_view value) {
+void CopyFilesToIndexDir(SiteState& site, std::string_view key, std::string_view value) {
   for (std::string_view names = value;;) {
     auto comma = names.find(',');
-    CopyToIndexDir(names.substr(0, comma), key, value);
+    CopyToIndexDir(site, names.substr(0, comma), key, value);
     if (comma == std::string_view::npos) return;
     names.remove_prefix(comma + 1);
   }
@@ -51,7 +51,7 @@ void CopyFilesToIndexDir(std::string_view key, std::string_view value) {
 
 }  // namespace
 
-bool ApplyHtmlKey(ListRun& listRun, std::string_view key, std::string_view value) {
+bool ApplyHtmlKey(ListRun& listRun, SiteState& site, std::string_view key, std::string_view value) {
   ListSettings& s = listRun.settings;
   const struct {
     std::string_view key;
@@ -69,13 +69,13 @@ bool ApplyHtmlKey(ListRun& listRun, std::string_view key, std::string_view value
   // Images are copied into the site at once; a missing one empties its setting.
   for (const auto& c : copied) {
     if (key != c.key) continue;
-    c.setting = CopyImageToIndexDir(value, key, value);
+    c.setting = CopyImageToIndexDir(site, value, key, value);
     return true;
   }
-  if (key == "INDEX") SetIndex(listRun, value);
+  if (key == "INDEX") SetIndex(listRun, site, value);
   else if (key == "HEADER") SetPageFile(s.Header, key, value);
   else if (key == "FOOTER") SetPageFile(s.Footer, key, value);
-  else if (key == "FILE2ADD") CopyFilesToIndexDir(key, value);
+  else if (key == "FILE2ADD") CopyFilesToIndexDir(site, key, value);
   else if (key == "FORSYSOP") s.ForSysop = SwitchOn(value);
   else return false;
   return true;

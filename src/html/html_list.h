@@ -5,6 +5,7 @@
 namespace zet {
 
 struct ListRun;
+struct SiteState;
 
 /// The keys only HTMLLIST's section knows, besides the list makers' own.
 inline constexpr std::string_view kHtmlKeys[] = {
@@ -16,14 +17,14 @@ inline constexpr std::string_view kUtf8Charset = "UTF-8";
 
 /// Acts on a key of [HTMLLIST] that only the HTML list knows (INDEX,
 /// HEADER, FOOTER, FILE2ADD, BCKGIMG, the icon keys ...); false for others.
-bool ApplyHtmlKey(ListRun& listRun, std::string_view key, std::string_view value);
+bool ApplyHtmlKey(ListRun& listRun, SiteState& site, std::string_view key, std::string_view value);
 /// OpenList for HTMLLIST: creates the index page (error screen, exit 1).
-void OpenIndexPage(ListRun& listRun);
-void WriteIndexHead(ListRun& listRun);
+void OpenIndexPage(ListRun& listRun, SiteState& site);
+void WriteIndexHead(ListRun& listRun, SiteState& site);
 /// An AREA line: the index page's head, at the first one after INDEX.
-void StartIndexContents(ListRun& listRun);
+void StartIndexContents(ListRun& listRun, SiteState& site);
 /// The HTMLLIST area body, for the current area.
-void ListAreaHtml(ListRun& listRun, std::string_view listPath);
-void WriteIndexFoot(ListRun& listRun);
+void ListAreaHtml(ListRun& listRun, SiteState& site, std::string_view listPath);
+void WriteIndexFoot(ListRun& listRun, SiteState& site);
 
 }  // namespace zet

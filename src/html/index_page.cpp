@@ -25,22 +25,22 @@ namespace zet {
 namespace {
 
 // The site's head and foot files are poured into the index page as they are.
-void AddIndexFile(TextOut& page, const std::string& name) {
+void AddIndexFile(TextOut& page, PageCharset charset, const std::string& name) {
   if (name.empty()) return;
   LogLine("     Adding file : " + name);
-  IncludeFile(page, name, IncludedForm(site.indexCharset));
+  IncludeFile(page, name, IncludedForm(charset));
 }
 
-std::string IndexRow(const ListRun& listRun, const FileTally& tally) {
+std::string IndexRow(const ListRun& listRun, PageCharset charset, const FileTally& tally) {
   return "<TR><TD align=center>" + ZeroPad3(listRun.AreaNumber) + "</TD><TD><A HREF=" +
-         listRun.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), site.indexCharset) + "</A></TD>" +
+         listRun.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), charset) + "</A></TD>" +
          "<TD align=right>" + PadLeft(CountText(tally.files), 9) + "</TD>" + "<TD align=right>" +
          PadLeft(CountText(tally.bytes), 14) + "</TD></TR>";
 }
 
 }  // namespace
 
-void OpenIndexPage(ListRun& listRun) {
+void OpenIndexPage(ListRun& listRun, SiteState& site) {
   const std::string& name = listRun.settings.ListFile;
   StatusMessage(std::string("■ Making Index : "_cp) + name);
   LogLine(std::string(" ■ Making Index : "_cp) + name);
@@ -49,23 +49,23 @@ void OpenIndexPage(ListRun& listRun) {
   if (listRun.head.Create(name, site.files) != 0) ListCreationFailed(name);
   site.open = true;
   site.indexCharset = PageCharset::CodePage;
-  KeepInIndexDir(name);
+  KeepInIndexDir(site, name);
   CountBoardFiles();
   listRun.totals = {};
 }
 
-void StartIndexContents(ListRun& listRun) {
-  if (!listRun.HtmlHeaderWritten) WriteIndexHead(listRun);
+void StartIndexContents(ListRun& listRun, SiteState& site) {
+  if (!listRun.HtmlHeaderWritten) WriteIndexHead(listRun, site);
   listRun.HtmlHeaderWritten = true;
 }
 
-void WriteIndexHead(ListRun& listRun) {
+void WriteIndexHead(ListRun& listRun, SiteState& site) {
   const ListSettings& s = listRun.settings;
   TextOut& page = listRun.head;
   PageCharset charset = site.indexCharset = SectionCharset(s);
   WritePageStart(page, PageBoardName(charset) + " Files Index", charset);
   page.WriteLine(BodyLine(s, charset));
-  AddIndexFile(page, s.Header);
+  AddIndexFile(page, charset, s.Header);
   page.WriteLine("<CENTER>");
   page.WriteLine("<H1>" + PageBoardName(charset) + "</H1>");
   page.WriteLine("<HR>");
@@ -81,32 +81,32 @@ void WriteIndexHead(ListRun& listRun) {
     page.WriteLine(line);
 }
 
-void ListAreaHtml(ListRun& listRun, std::string_view listPath) {
+void ListAreaHtml(ListRun& listRun, SiteState& site, std::string_view listPath) {
   const ListSettings& s = listRun.settings;
   std::string pageName = DosDirectoryPart(s.ListFile) + listRun.PageName;
   LogLine("    Html File     : " + pageName);
   TextOut page;
   CheckDos(page.Create(pageName, site.files));
-  KeepInIndexDir(pageName);
+  KeepInIndexDir(site, pageName);
   PageCharset charset = SectionCharset(s);
   WriteAreaPageHead(page, s, charset);
   FileTally tally;
   StartAreaRow(listRun);
   WriteAreaRows(page, listRun, listPath, tally, charset);
   FinishArea(listRun, tally);
-  listRun.head.WriteLine(IndexRow(listRun, tally));
+  listRun.head.WriteLine(IndexRow(listRun, site.indexCharset, tally));
   WriteAreaPageFoot(page, s, charset);
   page.Close();
 }
 
-void WriteIndexFoot(ListRun& listRun) {
+void WriteIndexFoot(ListRun& listRun, SiteState& site) {
   TextOut& page = listRun.head;
   page.WriteLine("</TABLE>");
-  AddIndexFile(page, listRun.settings.Footer);
+  AddIndexFile(page, site.indexCharset, listRun.settings.Footer);
   page.WriteLine("</BODY>");
   page.WriteLine("</HTML>");
   page.Close();
-  FinishIndexDir();
+  FinishIndexDir(site);
 }
 
 }  // namespace zet

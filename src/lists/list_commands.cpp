@@ -13,7 +13,7 @@ namespace zet {
 
 bool ApplyCommandKey(ListRun& listRun, std::string_view key, std::string_view value) {
   const ListMaker& maker = *listRun.maker;
-  return maker.applyKey != nullptr && maker.applyKey(listRun, key, value);
+  return maker.applyKey && maker.applyKey(listRun, key, value);
 }
 
 void OpenCommandList(ListRun& listRun) { listRun.maker->openList(listRun); }

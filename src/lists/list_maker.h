@@ -3,7 +3,9 @@
 // two parts merged at the end of the section; HTMLLIST writes its index page
 // and one page per area (src/html). The rows are put together where all
 // their steps are known; each command's entry hands its row to
-// ReadListSection.
+// ReadListSection. A step may hold what only its maker keeps (HTMLLIST's
+// site).
+#include <functional>
 #include <string_view>
 
 namespace zet {
@@ -17,17 +19,17 @@ inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "AR
 
 struct ListMaker {
   /// The area body: the current area written into the list.
-  void (*listArea)(ListRun& listRun, std::string_view listPath) = nullptr;
+  std::function<void(ListRun& listRun, std::string_view listPath)> listArea{};
   /// LISTFILE: the list (or the index page) opened.
-  void (*openList)(ListRun& listRun) = nullptr;
+  std::function<void(ListRun& listRun)> openList{};
   /// An AREA line with the list open.
-  void (*startContents)(ListRun& listRun) = nullptr;
+  std::function<void(ListRun& listRun)> startContents{};
   /// The end of the list: merged, or the index page closed.
-  void (*completeList)(ListRun& listRun) = nullptr;
+  std::function<void(ListRun& listRun)> completeList{};
   /// A key only this maker knows; false for the others. None: no own keys.
-  bool (*applyKey)(ListRun& listRun, std::string_view key, std::string_view value) = nullptr;
+  std::function<bool(ListRun& listRun, std::string_view key, std::string_view value)> applyKey{};
   /// With ARCCMD: the finished list packed.
-  void (*archiveList)(const ListRun& listRun) = nullptr;
+  std::function<void(const ListRun& listRun)> archiveList{};
   /// ARCCMD packs the web site (ARCFILE, from the INDEX directory), not the list file.
   bool archivesSite = false;
   /// The run log names each area's page.
