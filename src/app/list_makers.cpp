@@ -38,7 +38,7 @@ void RunNewList(const Command& command) { ReadListSection(command.section, kNewL
 void RunHtmlList(const Command& command) {
   SiteState site;
   const ListMaker html{
-      .listArea = [&site](ListRun& listRun, std::string_view listPath) { ListAreaHtml(listRun, site, listPath); },
+      .listArea = [&site](ListRun& listRun, const CurrentArea& area) { ListAreaHtml(listRun, site, area); },
       .openList = [&site](ListRun& listRun) { OpenIndexPage(listRun, site); },
       .startContents = [&site](ListRun& listRun) { StartIndexContents(listRun, site); },
       .completeList = [&site](ListRun& listRun) { WriteIndexFoot(listRun, site); },

@@ -101,30 +101,29 @@ void ListNewEntries(TextIn& list, ListRun& listRun, FileTally& tally) {
   }
 }
 
-void WriteAreaBody(ListRun& listRun, std::int32_t n, CompactBody body) {
+void WriteAreaBody(ListRun& listRun, std::int32_t n, const CurrentArea& area, CompactBody body) {
   FileTally tally;
-  StartAreaRow(listRun);
+  StartAreaRow(listRun, area);
   TextIn list;
-  if (OpenAreaList(listRun, list, board.area.ListPath)) {
+  if (OpenAreaList(listRun, list, area.ListPath)) {
     if (body == CompactBody::EveryLine) ListEveryLine(list, listRun, tally);
     else ListNewEntries(list, listRun, tally);
   }
   std::string_view label = body == CompactBody::EveryLine ? "Number Of Files : " : "New Files : ";
   WriteLines(listRun.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));
   FinishArea(listRun, tally);
-  listRun.head.WriteLine(ContentsLine(n, board.area.Name, tally));
+  listRun.head.WriteLine(ContentsLine(n, area.Name, tally));
 }
 
 }  // namespace
 
-void VisitCompactArea(ListRun& listRun, std::int32_t n, CompactBody body) {
+void VisitCompactArea(ListRun& listRun, std::int32_t n, const CurrentArea& area, CompactBody body) {
   listRun.AreaNumber = n;
-  const CurrentArea& area = board.area;
   LogAreaRecord(n, area);
   if (area.IsPrivate() && !listRun.settings.Private) return;
   listRun.NoList = area.ListPath.find(':') == std::string::npos;
   if (listRun.NoList) {
-    StartAreaRow(listRun);
+    StartAreaRow(listRun, area);
     LogLine("  - Error         : No FILES.LST found");
   }
   LogLine("  - Area Sec Lvl  : " + IntText(area.Level));
@@ -132,7 +131,7 @@ void VisitCompactArea(ListRun& listRun, std::int32_t n, CompactBody body) {
   LogLine(" + Analyzing Area : " + IntText(n));
   if (!listRun.body.IsOpen()) LogLine("  ! AREA before ADDFILE : the body file tmplist.tmp is not open");
   WriteCompactAreaHead(listRun, n, area);
-  if (body != CompactBody::HeadOnly) WriteAreaBody(listRun, n, body);
+  if (body != CompactBody::HeadOnly) WriteAreaBody(listRun, n, area, body);
   LogLine("  - Done...");
   ++listRun.counters.AreasListed;
   listRun.FirstAreaDone = true;

@@ -100,7 +100,8 @@ void OnAddFile(ListRun& list, const std::string& value) {
 
 void OnArea(ListRun& list, const CompactListCommand& command, const std::string& value) {
   if (value.empty() || list.settings.ListFile.empty()) return;
-  BuildList(list, *run.Current, value, {{}, [&](std::int32_t n) { VisitCompactArea(list, n, command.body); }});
+  auto visit = [&](std::int32_t n, const CurrentArea& area) { VisitCompactArea(list, n, area, command.body); };
+  BuildList(list, *run.Current, value, {{}, visit});
   list.FirstAreaDone = true;
 }
 

@@ -16,8 +16,7 @@ namespace zet {
 
 namespace {
 
-void LogArea(std::int32_t n) {
-  const CurrentArea& area = board.area;
+void LogArea(std::int32_t n, const CurrentArea& area) {
   LogLine(" + Current Area   : " + IntText(n) + " = " + area.Name.substr(0, 50));
   LogLine("  - Area Path     : " + area.Path.substr(0, 50));
   LogLine("  - Sort Type     : " + IntText(area.SortType));
@@ -50,10 +49,10 @@ AreaRange ParseAreaSpec(std::string_view value) {
 }
 
 void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) {
-  auto maintain = [&walk](std::int32_t n) {
-    LogArea(n);
-    walk.treatArea(n);
-    ForgetAreaDirectories(board.area);
+  auto maintain = [&walk](std::int32_t n, const CurrentArea& area) {
+    LogArea(n, area);
+    walk.treatArea(n, area);
+    ForgetAreaDirectories(area);
     LogLine("  - Done...");
   };
   VisitAreas(first, last, {"■ Analyzing area : "_cp, maintain});

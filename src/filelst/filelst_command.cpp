@@ -22,14 +22,14 @@ std::string NotDone() { return run.DryRun ? " (dry run: not done)" : ""; }
 
 namespace {
 
-void TreatListArea(FileListRun& fileList, std::int32_t n) {
+void TreatListArea(FileListRun& fileList, std::int32_t n, const CurrentArea& area) {
   fileList.areaNumber = n;
-  if (board.area.ListPath.find(':') == std::string::npos) {
+  if (area.ListPath.find(':') == std::string::npos) {
     fileList.counts = {};
-    StartListRow(n, fileList.counts);
+    StartListRow(n, area.Name, fileList.counts);
     LogLine("  - Error         : No FILES.LST found");
   }
-  MaintainList(fileList, n);
+  MaintainList(fileList, n, area);
 }
 
 struct Switch {
@@ -54,7 +54,8 @@ void RunFileListCommand(const Command&) { ReadFileListSection(); }
 
 void ReadFileListSection() {
   FileListRun fileList;
-  const AreaWalk walk{"■ Checking the list"_cp, [&fileList](std::int32_t n) { TreatListArea(fileList, n); }};
+  auto treat = [&fileList](std::int32_t n, const CurrentArea& area) { TreatListArea(fileList, n, area); };
+  const AreaWalk walk{"■ Checking the list"_cp, treat};
   if (run.DryRun) LogLine("  ! Dry run : nothing on the board is changed");
   AreaWalkMarks marks;
   SectionHooks hooks;

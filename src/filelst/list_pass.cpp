@@ -27,7 +27,8 @@ namespace zet {
 namespace {
 
 struct Pass {
-  std::int32_t area = 0;
+  std::int32_t number = 0;
+  const CurrentArea& area;
   bool reconcile = false;  ///< the maintenance runs
   bool sort = false;       ///< SORTLST
 };
@@ -38,12 +39,12 @@ bool HasDrive(std::string_view path) { return path.find(':') != std::string_view
 
 void SortHeading(const Pass& pass) {
   StatusLine();
-  ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(pass.area));
+  ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(pass.number));
   rows.StatusRow = WhereY();
 }
 
-void LogSortOutcome(SortOutcome outcome) {
-  LogLine("  + Sorting " + StripBlanks(board.area.ListPath));
+void LogSortOutcome(const Pass& pass, SortOutcome outcome) {
+  LogLine("  + Sorting " + StripBlanks(pass.area.ListPath));
   if (outcome == SortOutcome::Sorted) LogLine("    - Done !" + NotDone());
   else if (outcome == SortOutcome::TooManyEntries) LogLine("   - Too Many Files to sort .. aborted");
   else LogLine("   - Already Sorted .... No works");
@@ -53,9 +54,8 @@ void LogSortOutcome(SortOutcome outcome) {
 /// plain file lies at the lock file's name (a stranger's link). A lock
 /// file that cannot be made ends the run as a list that cannot be written
 /// would; where the list's directory is missing there is nothing to lock.
-bool LockList(ListLock& lock) {
+bool LockList(ListLock& lock, const std::string& listPath) {
   if (run.DryRun) return true;
-  const std::string& listPath = board.area.ListPath;
   lock = TakeListLock(listPath, [&] {
     StatusMessage("■ Waiting for another run"_cp);
     TerminalFlush(console.screen);
@@ -73,7 +73,7 @@ bool LockList(ListLock& lock) {
 /// The list there is to read: false when there is none (a missing list the
 /// maintenance could not create, or one the sort alone finds missing).
 bool ListToRead(FileListRun& fileList, const Pass& pass) {
-  const std::string& listPath = board.area.ListPath;
+  const std::string& listPath = pass.area.ListPath;
   if (FileExists(listPath)) return true;
   return pass.reconcile && CreateMissingList(fileList, listPath);
 }
@@ -81,7 +81,7 @@ bool ListToRead(FileListRun& fileList, const Pass& pass) {
 /// FILES.BAK, when the pass keeps it, then the new list put in place; false
 /// when the list is no longer the one the pass read.
 bool Publish(FileListRun& fileList, const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere) {
-  auto unchanged = [&fileList] { return StampOf(board.area.ListPath) == fileList.listStamp; };
+  auto unchanged = [&] { return StampOf(pass.area.ListPath) == fileList.listStamp; };
   bool changed = ListChanged(fileList.counts) || outcome == SortOutcome::Sorted;
   bool keepBackup = changed || (pass.sort && !backupThere);
   if ((keepBackup && !source.PublishBackup(unchanged)) || !PublishNewList(fileList.newList, unchanged)) {
@@ -92,7 +92,7 @@ bool Publish(FileListRun& fileList, const Pass& pass, ListSource& source, SortOu
 }
 
 PassEnd RunPass(FileListRun& fileList, const Pass& pass) {
-  const std::string& listPath = board.area.ListPath;
+  const std::string& listPath = pass.area.ListPath;
   if (!ListToRead(fileList, pass)) {
     if (pass.sort) SortHeading(pass);
     return PassEnd::Done;
@@ -103,30 +103,31 @@ PassEnd RunPass(FileListRun& fileList, const Pass& pass) {
   // A dry run has not made the missing list: there is nothing to read.
   if (!(run.DryRun && fileList.listCreated)) source.Open(listPath);
   OpenNewList(fileList.newList, listPath, pass.reconcile, pass.sort);
-  if (pass.reconcile) ReconcileList(fileList, source);
+  if (pass.reconcile) ReconcileList(fileList, pass.area, source);
   else
     for (std::string line; source.Next(line);) WriteListLine(fileList.newList, line);
   SortOutcome outcome = SortOutcome::AlreadySorted;
   if (pass.sort) {
     SortHeading(pass);
-    outcome = SortNewList(fileList.newList, listPath, static_cast<std::int16_t>(board.area.SortType));
+    outcome = SortNewList(fileList.newList, listPath, static_cast<std::int16_t>(pass.area.SortType));
   }
   if (!run.DryRun && !Publish(fileList, pass, source, outcome, backupThere)) return PassEnd::ListChanged;
   if (pass.reconcile) LogCounts(fileList.counts);
-  if (pass.sort) LogSortOutcome(outcome);
+  if (pass.sort) LogSortOutcome(pass, outcome);
   return PassEnd::Done;
 }
 
 }  // namespace
 
-void MaintainList(FileListRun& fileList, std::int32_t n) {
-  StartReconcile(fileList);
-  const std::string& listPath = board.area.ListPath;
+void MaintainList(FileListRun& fileList, std::int32_t n, const CurrentArea& area) {
+  StartReconcile(fileList, area);
+  const std::string& listPath = area.ListPath;
   const FileListSettings& s = fileList.settings;
-  const Pass pass{n, !s.SortOnly && HasDrive(listPath), s.SortLst};
+  const Pass pass{n, area, !s.SortOnly && HasDrive(listPath), s.SortLst};
   if (!pass.reconcile && !pass.sort) return;
   ListLock lock;
-  bool leftAlone = !HasDrive(listPath) || (pass.reconcile && !AnyAreaDirectoryReadable()) || !LockList(lock);
+  bool leftAlone =
+      !HasDrive(listPath) || (pass.reconcile && !AnyAreaDirectoryReadable(area)) || !LockList(lock, listPath);
   if (leftAlone) {
     if (pass.sort) SortHeading(pass);
     return;

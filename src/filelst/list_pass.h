@@ -19,9 +19,10 @@
 
 namespace zet {
 
+struct CurrentArea;
 struct FileListRun;
 
-/// For area n, loaded by the walk, with the run's switches in force.
-void MaintainList(FileListRun& fileList, std::int32_t n);
+/// For area n, as the walk read its record, with the run's switches in force.
+void MaintainList(FileListRun& fileList, std::int32_t n, const CurrentArea& area);
 
 }  // namespace zet

@@ -45,9 +45,9 @@ void WriteCounts(const ReconcileCounts& c) {
 
 }  // namespace
 
-void StartListRow(std::int32_t n, const ReconcileCounts& counts) {
+void StartListRow(std::int32_t n, std::string_view name, const ReconcileCounts& counts) {
   StartAreaRowOfWalk();
-  WriteAreaRowName(n, board.area.Name);
+  WriteAreaRowName(n, name);
   WriteCounts(counts);
   rows.MainRow = WhereY();
 }

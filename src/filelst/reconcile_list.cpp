@@ -48,8 +48,8 @@ void WriteCheckedEntry(FileListRun& fileList, const std::string& line, const Fil
 
 /// The list rebuilt entry by entry. Dropping an entry reads on past its
 /// description: the line that ends it is the next one.
-void RebuildList(FileListRun& fileList, ListSource& source) {
-  const std::vector<std::string> directories = AreaDirectories(board.area);
+void RebuildList(FileListRun& fileList, const CurrentArea& area, ListSource& source) {
+  const std::vector<std::string> directories = AreaDirectories(area);
   HoldDirectories held(directories);
   std::string line;
   bool lineWaiting = false;
@@ -111,17 +111,17 @@ std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<s
   return FindInAreaDirectories(directories, TrimDosPath(name), ListedFileFacts);
 }
 
-void StartReconcile(FileListRun& fileList) {
+void StartReconcile(FileListRun& fileList, const CurrentArea& area) {
   fileList.counts = {};
   fileList.listCreated = false;
   StatusLine();
-  StartListRow(fileList.areaNumber, fileList.counts);
+  StartListRow(fileList.areaNumber, area.Name, fileList.counts);
 }
 
-bool AnyAreaDirectoryReadable() {
-  for (const std::string& dir : AreaDirectories(board.area))
+bool AnyAreaDirectoryReadable(const CurrentArea& area) {
+  for (const std::string& dir : AreaDirectories(area))
     if (DirectoryReadable(dir)) return true;
-  LogLine("  ! No directory of the area can be read : " + StripBlanks(board.area.ListPath) + " left alone");
+  LogLine("  ! No directory of the area can be read : " + StripBlanks(area.ListPath) + " left alone");
   return false;
 }
 
@@ -142,9 +142,9 @@ bool CreateMissingList(FileListRun& fileList, const std::string& listPath) {
   return true;
 }
 
-void ReconcileList(FileListRun& fileList, ListSource& source) {
-  RebuildList(fileList, source);
-  SearchUnlistedFiles(fileList);
+void ReconcileList(FileListRun& fileList, const CurrentArea& area, ListSource& source) {
+  RebuildList(fileList, area, source);
+  SearchUnlistedFiles(fileList, area);
 }
 
 void LogCounts(const ReconcileCounts& c) {

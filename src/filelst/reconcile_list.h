@@ -10,6 +10,7 @@
 
 namespace zet {
 
+struct CurrentArea;
 struct FileListRun;
 struct ReconcileCounts;
 
@@ -21,15 +22,15 @@ struct ReconcileCounts;
 std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<std::string>& directories);
 
 /// The counts zeroed and the area's row drawn, as every area begins.
-void StartReconcile(FileListRun& fileList);
+void StartReconcile(FileListRun& fileList, const CurrentArea& area);
 /// False, with a "  ! " line, when none of the area's directories can be
 /// read (a CD-ROM not mounted): every entry would be "not found".
-bool AnyAreaDirectoryReadable();
+bool AnyAreaDirectoryReadable(const CurrentArea& area);
 /// A missing list is made empty; false when it cannot be.
 bool CreateMissingList(FileListRun& fileList, const std::string& listPath);
 /// The list's lines checked against the disk into the new list, then the
 /// files the list does not name added or erased.
-void ReconcileList(FileListRun& fileList, ListSource& source);
+void ReconcileList(FileListRun& fileList, const CurrentArea& area, ListSource& source);
 /// The counts' lines in the run log.
 void LogCounts(const ReconcileCounts& counts);
 /// The counts say the list changed (erasing files from the disk does not

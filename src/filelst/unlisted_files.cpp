@@ -53,9 +53,11 @@ void StartListDirectory(FileListRun& fileList, std::string_view dir, const NameS
 // An upload whose entry the board appended since the list was read is no
 // unlisted file: while the list is not as read, nothing is erased, and the
 // pass reads the list again before it publishes.
-bool ListAsRead(const FileListRun& fileList) { return StampOf(board.area.ListPath) == fileList.listStamp; }
+bool ListAsRead(const FileListRun& fileList, std::string_view listPath) {
+  return StampOf(listPath) == fileList.listStamp;
+}
 
-void VisitListFile(FileListRun& fileList, std::string_view dir, std::string_view name) {
+void VisitListFile(FileListRun& fileList, std::string_view listPath, std::string_view dir, std::string_view name) {
   ProcessingTick();
   ConsoleWrite(" S:" + ZeroPad3(fileList.directoryCounter));
   ++fileList.directoryCounter;
@@ -65,7 +67,7 @@ void VisitListFile(FileListRun& fileList, std::string_view dir, std::string_view
   if (fileList.settings.Add2Lst) {
     LogLine("     file =" + shown + " not found in list, added in list" + NotDone());
     AddListEntry(fileList, dir, name);
-  } else if (!fileList.listCreated && ListAsRead(fileList)) {
+  } else if (!fileList.listCreated && ListAsRead(fileList, listPath)) {
     LogLine("     file =" + shown + " not found in list, removed from hd" + NotDone());
     EraseFromDisk(fileList, dir, name);
   }
@@ -73,14 +75,16 @@ void VisitListFile(FileListRun& fileList, std::string_view dir, std::string_view
 
 }  // namespace
 
-void SearchUnlistedFiles(FileListRun& fileList) {
+void SearchUnlistedFiles(FileListRun& fileList, const CurrentArea& area) {
   // A list that had to be created names nothing: erasing what it does not
   // name would empty the area.
   if (fileList.listCreated && !fileList.settings.Add2Lst)
     LogLine("  ! The list was missing : files not in it are kept on disk");
   auto start = [&fileList](std::string_view dir, const NameSearch& names) { StartListDirectory(fileList, dir, names); };
-  auto visit = [&fileList](std::string_view dir, std::string_view name) { VisitListFile(fileList, dir, name); };
-  SearchAreaDirs({"  + Searching on HD for files not in FILES.LST", start, visit});
+  auto visit = [&fileList, &area](std::string_view dir, std::string_view name) {
+    VisitListFile(fileList, area.ListPath, dir, name);
+  };
+  SearchAreaDirs(area, {"  + Searching on HD for files not in FILES.LST", start, visit});
 }
 
 void AddListEntry(FileListRun& fileList, std::string_view dir, std::string_view name) {

@@ -92,8 +92,8 @@ bool ShowsContinuation(const ListSettings& settings, int k) { return Continuatio
 
 }  // namespace
 
-void WriteAreaPageHead(TextOut& page, const ListSettings& settings, PageCharset charset) {
-  std::string name = HtmlText(board.area.Name, charset);
+void WriteAreaPageHead(TextOut& page, std::string_view areaName, const ListSettings& settings, PageCharset charset) {
+  std::string name = HtmlText(areaName, charset);
   WritePageStart(page, PageBoardName(charset) + " : " + name, charset);
   page.WriteLine(BodyLine(settings, charset));
   WriteAddedFile(page, "Header", settings.Header, charset);
@@ -115,13 +115,13 @@ void WriteAreaPageFoot(TextOut& page, const ListSettings& settings, PageCharset 
 // Every line read at the top of the loop is an entry, whatever it begins
 // with; the lines beginning with a blank right after it are its
 // continuation lines, and the first line that does not is the next entry.
-void WriteAreaRows(TextOut& page, const ListRun& listRun, std::string_view listPath, FileTally& tally,
+void WriteAreaRows(TextOut& page, const ListRun& listRun, const CurrentArea& area, FileTally& tally,
                    PageCharset charset) {
   const ListSettings& settings = listRun.settings;
   TextIn list;
-  if (!OpenAreaList(listRun, list, listPath)) return;
+  if (!OpenAreaList(listRun, list, area.ListPath)) return;
   AreaFiles files;
-  if (settings.ForSysop) files = ReadAreaFiles(board.area);
+  if (settings.ForSysop) files = ReadAreaFiles(area);
   ListReader reader(list, LeadingLines::AsEntries);
   ListEntry entry;
   IconCells icons(settings, charset);

@@ -4,6 +4,7 @@
 
 namespace zet {
 
+struct CurrentArea;
 struct ListRun;
 struct SiteState;
 
@@ -23,8 +24,8 @@ void OpenIndexPage(ListRun& listRun, SiteState& site);
 void WriteIndexHead(ListRun& listRun, SiteState& site);
 /// An AREA line: the index page's head, at the first one after INDEX.
 void StartIndexContents(ListRun& listRun, SiteState& site);
-/// The HTMLLIST area body, for the current area.
-void ListAreaHtml(ListRun& listRun, SiteState& site, std::string_view listPath);
+/// The HTMLLIST area body: the area's page and its index row.
+void ListAreaHtml(ListRun& listRun, SiteState& site, const CurrentArea& area);
 void WriteIndexFoot(ListRun& listRun, SiteState& site);
 
 }  // namespace zet

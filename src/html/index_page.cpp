@@ -31,9 +31,10 @@ void AddIndexFile(TextOut& page, PageCharset charset, const std::string& name) {
   IncludeFile(page, name, IncludedForm(charset));
 }
 
-std::string IndexRow(const ListRun& listRun, PageCharset charset, const FileTally& tally) {
+std::string IndexRow(const ListRun& listRun, std::string_view areaName, PageCharset charset,
+                     const FileTally& tally) {
   return "<TR><TD align=center>" + ZeroPad3(listRun.AreaNumber) + "</TD><TD><A HREF=" +
-         listRun.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), charset) + "</A></TD>" +
+         listRun.PageName + ">" + HtmlText(PadRight(areaName, 40), charset) + "</A></TD>" +
          "<TD align=right>" + PadLeft(CountText(tally.files), 9) + "</TD>" + "<TD align=right>" +
          PadLeft(CountText(tally.bytes), 14) + "</TD></TR>";
 }
@@ -81,7 +82,7 @@ void WriteIndexHead(ListRun& listRun, SiteState& site) {
     page.WriteLine(line);
 }
 
-void ListAreaHtml(ListRun& listRun, SiteState& site, std::string_view listPath) {
+void ListAreaHtml(ListRun& listRun, SiteState& site, const CurrentArea& area) {
   const ListSettings& s = listRun.settings;
   std::string pageName = DosDirectoryPart(s.ListFile) + listRun.PageName;
   LogLine("    Html File     : " + pageName);
@@ -89,12 +90,12 @@ void ListAreaHtml(ListRun& listRun, SiteState& site, std::string_view listPath) 
   CheckDos(page.Create(pageName, site.files));
   KeepInIndexDir(site, pageName);
   PageCharset charset = SectionCharset(s);
-  WriteAreaPageHead(page, s, charset);
+  WriteAreaPageHead(page, area.Name, s, charset);
   FileTally tally;
-  StartAreaRow(listRun);
-  WriteAreaRows(page, listRun, listPath, tally, charset);
+  StartAreaRow(listRun, area);
+  WriteAreaRows(page, listRun, area, tally, charset);
   FinishArea(listRun, tally);
-  listRun.head.WriteLine(IndexRow(listRun, site.indexCharset, tally));
+  listRun.head.WriteLine(IndexRow(listRun, area.Name, site.indexCharset, tally));
   WriteAreaPageFoot(page, s, charset);
   page.Close();
 }

@@ -20,24 +20,23 @@ namespace {
 
 std::string First50Stripped(std::string_view text) { return StripBlanks(text.substr(0, 50)); }
 
-void LogArea(const ListRun& listRun, std::int32_t n) {
-  const CurrentArea& area = board.area;
+void LogArea(const ListRun& listRun, std::int32_t n, const CurrentArea& area) {
   LogLine(" + Cur Area   : " + IntText(n) + " = " + area.Name);
   LogLine("  - Path/List : " + First50Stripped(area.Path) + "|" + First50Stripped(area.ListPath));
   if (listRun.maker->logsAreaPage) LogLine("  - Html List     : " + listRun.PageName);
 }
 
-void VisitArea(ListRun& listRun, std::int32_t n) {
+void VisitArea(ListRun& listRun, std::int32_t n, const CurrentArea& area) {
   listRun.AreaNumber = n;
   listRun.PageName = "farea" + ZeroPad3(n) + ".htm";
-  LogArea(listRun, n);
-  if (board.area.IsPrivate() && !listRun.settings.Private) return;
-  listRun.NoList = board.area.ListPath.find(':') == std::string::npos;
+  LogArea(listRun, n, area);
+  if (area.IsPrivate() && !listRun.settings.Private) return;
+  listRun.NoList = area.ListPath.find(':') == std::string::npos;
   if (listRun.NoList) {
-    StartAreaRow(listRun);
+    StartAreaRow(listRun, area);
     LogLine("  - Error         : No FILES.LST found");
   }
-  ListArea(listRun);
+  ListArea(listRun, area);
   LogLine("  - Done...");
   ++listRun.counters.AreasListed;
   listRun.FirstAreaDone = true;
@@ -46,7 +45,8 @@ void VisitArea(ListRun& listRun, std::int32_t n) {
 }  // namespace
 
 void BuildList(ListRun& listRun, const Command& command, std::string_view areas) {
-  BuildList(listRun, command, areas, {{}, [&listRun](std::int32_t n) { VisitArea(listRun, n); }});
+  BuildList(listRun, command, areas,
+            {{}, [&listRun](std::int32_t n, const CurrentArea& area) { VisitArea(listRun, n, area); }});
 }
 
 void BuildList(const ListRun& listRun, const Command& command, std::string_view areas, const AreaVisitor& visitor) {
@@ -69,13 +69,13 @@ void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visito
   }
   for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
     StatusMessage(std::string(visitor.announce) + IntText(n));
-    if (LoadCurrentArea(n)) visitor.visit(n);
+    if (CurrentArea area; LoadCurrentArea(n, area)) visitor.visit(n, area);
   }
 }
 
-void StartAreaRow(ListRun& listRun) {
+void StartAreaRow(ListRun& listRun, const CurrentArea& area) {
   StartAreaRowLine(listRun.AreaRowShown);
-  WriteAreaRow(listRun.AreaNumber, board.area.Name, 0, 0);
+  WriteAreaRow(listRun.AreaNumber, area.Name, 0, 0);
   rows.MainRow = WhereY();
 }
 

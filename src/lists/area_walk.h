@@ -9,6 +9,7 @@
 #include "frame/program.h"
 #include "lists/list_settings.h"
 #include "platform/dos_file.h"
+#include "tribbs/board_data.h"
 
 namespace zet {
 
@@ -22,9 +23,9 @@ struct AreaVisitor {
   /// records are read many at once, as the screens read them, the visits
   /// being quick.
   std::string_view announce;
-  /// Area n, its record read into the current area; an area whose record
-  /// cannot be read is passed over.
-  std::function<void(std::int32_t n)> visit;
+  /// Area n with the view of its record; an area whose record cannot be
+  /// read is passed over.
+  std::function<void(std::int32_t n, const CurrentArea& area)> visit;
 };
 
 /// The value of one AREA line of the running list maker: its range walked.
@@ -35,9 +36,9 @@ void BuildList(const ListRun& listRun, const Command& command, std::string_view 
 /// skipped.
 void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visitor);
 
-/// The current area's row of MainWindow with 0 files and 0 bytes: at the
-/// top for the first row of a section, else below the last.
-void StartAreaRow(ListRun& listRun);
+/// The area's row of MainWindow with 0 files and 0 bytes: at the top for
+/// the first row of a section, else below the last.
+void StartAreaRow(ListRun& listRun, const CurrentArea& area);
 /// The counts of the row after an entry: written only when the terminal is
 /// about to draw, the only time they could be seen, so that counting an
 /// entry costs nothing on screen.

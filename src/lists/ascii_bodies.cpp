@@ -28,15 +28,15 @@ constexpr int kEntryWidth = 71;
 
 // Continuation lines belong to the entry above them; those of an entry that
 // is not listed, and any before the first entry, are not written.
-void ReadEntries(ListRun& listRun, TextIn& list, const AsciiBody& style, const NewFileWindow& window,
-                 FileTally& tally) {
+void ReadEntries(ListRun& listRun, const CurrentArea& area, TextIn& list, const AsciiBody& style,
+                 const NewFileWindow& window, FileTally& tally) {
   std::string framed;
   auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, listRun.columns, window); };
-  AreaFeed feed(listRun, style.newOnly);
+  AreaFeed feed(listRun, area, style.newOnly);
   ListReader reader(list, LeadingLines::Skip, listed);
   ListEntry entry;
   while (reader.Next(entry)) {
-    if (tally.files == 0) WriteAreaHeader(listRun);
+    if (tally.files == 0) WriteAreaHeader(listRun, area);
     ++tally.files;
     tally.bytes += EntrySize(entry.line, listRun.columns);
     ShowAreaCounts(tally);
@@ -56,27 +56,26 @@ void ReadEntries(ListRun& listRun, TextIn& list, const AsciiBody& style, const N
 // listed, a framed line per entry and shown continuation line, its foot
 // T1-T4. An area without a listed entry has no block, only its line in the
 // table of contents.
-void ListAreaBlock(ListRun& listRun, std::string_view listPath, const AsciiBody& style) {
+void ListAreaBlock(ListRun& listRun, const CurrentArea& area, const AsciiBody& style) {
   FileTally tally;
-  StartAreaRow(listRun);
+  StartAreaRow(listRun, area);
   NewFileWindow window;
   if (style.newOnly) window = TodaysWindow();
   TextIn list;
-  if (OpenAreaList(listRun, list, listPath)) ReadEntries(listRun, list, style, window, tally);
+  if (OpenAreaList(listRun, list, area.ListPath)) ReadEntries(listRun, area, list, style, window, tally);
   if (tally.files > 0)
     WriteLines(listRun.body, AreaFootLines(std::string(style.countLabel) + CountText(tally.files), tally.bytes));
   FinishArea(listRun, tally);
-  listRun.head.WriteLine(ContentsLine(listRun.AreaNumber, board.area.Name, tally));
+  listRun.head.WriteLine(ContentsLine(listRun.AreaNumber, area.Name, tally));
 }
 
 }  // namespace
 
-void ListAreaAscii(ListRun& listRun, std::string_view listPath) { ListAreaBlock(listRun, listPath, kMasterBody); }
+void ListAreaAscii(ListRun& listRun, const CurrentArea& area) { ListAreaBlock(listRun, area, kMasterBody); }
 
-void ListAreaNew(ListRun& listRun, std::string_view listPath) { ListAreaBlock(listRun, listPath, kNewBody); }
+void ListAreaNew(ListRun& listRun, const CurrentArea& area) { ListAreaBlock(listRun, area, kNewBody); }
 
-void WriteAreaHeader(ListRun& listRun) {
-  const CurrentArea& area = board.area;
+void WriteAreaHeader(ListRun& listRun, const CurrentArea& area) {
   AreaKind kind{area.IsPrivate(), area.IsCdRom(), area.IsOffLine()};
   WriteLines(listRun.body, AreaHeaderLines(listRun.AreaNumber, area.Level, area.Name, FullAreaLabels(kind)));
   SectionCounters& counters = listRun.counters;

@@ -27,9 +27,9 @@ void FinishOpenedList(ListRun& listRun) {
 
 void StartCommandContents(ListRun& listRun) { listRun.maker->startContents(listRun); }
 
-void ListArea(ListRun& listRun) {
+void ListArea(ListRun& listRun, const CurrentArea& area) {
   StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(listRun.AreaNumber));
-  listRun.maker->listArea(listRun, board.area.ListPath);
+  listRun.maker->listArea(listRun, area);
 }
 
 void CompleteCommandList(ListRun& listRun) {

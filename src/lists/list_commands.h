@@ -5,6 +5,7 @@
 
 namespace zet {
 
+struct CurrentArea;
 struct ListRun;
 
 /// A key only the running maker knows; false when it is not one.
@@ -18,8 +19,8 @@ void FinishOpenedList(ListRun& listRun);
 /// An AREA line with the list open: the table of contents (or index head)
 /// started at the first one of the section.
 void StartCommandContents(ListRun& listRun);
-/// The current area handed to the running maker's area body.
-void ListArea(ListRun& listRun);
+/// The area handed to the running maker's area body.
+void ListArea(ListRun& listRun, const CurrentArea& area);
 /// End of the list: merged (ASCII) or its index page closed, then archived
 /// when ARCCMD is set.
 void CompleteCommandList(ListRun& listRun);

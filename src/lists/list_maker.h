@@ -10,6 +10,7 @@
 
 namespace zet {
 
+struct CurrentArea;
 struct ListRun;
 
 /// The keys every list maker's section knows, in the order of their handlers.
@@ -18,8 +19,8 @@ inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "AR
                                                       "PRIVATE",  "MAXDESC", "DATE",    "AREA"};
 
 struct ListMaker {
-  /// The area body: the current area written into the list.
-  std::function<void(ListRun& listRun, std::string_view listPath)> listArea{};
+  /// The area body: the area written into the list.
+  std::function<void(ListRun& listRun, const CurrentArea& area)> listArea{};
   /// LISTFILE: the list (or the index page) opened.
   std::function<void(ListRun& listRun)> openList{};
   /// An AREA line with the list open.

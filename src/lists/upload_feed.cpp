@@ -77,7 +77,8 @@ void CompleteNewList(ListRun& listRun) {
   listRun.feed.Clear();
 }
 
-AreaFeed::AreaFeed(ListRun& listRun, bool newFiles) : listRun_(listRun), wanted_(newFiles && !listRun.settings.Feed.empty()) {}
+AreaFeed::AreaFeed(ListRun& listRun, const CurrentArea& area, bool newFiles)
+    : listRun_(listRun), area_(area), wanted_(newFiles && !listRun.settings.Feed.empty()) {}
 
 void AreaFeed::Take(const ListEntry& entry) {
   if (!wanted_) return;
@@ -87,7 +88,7 @@ void AreaFeed::Take(const ListEntry& entry) {
   FeedEntry file;
   file.day = day;
   file.name = EntryFileName(entry.line);
-  file.areaName = TrimBlanks(board.area.Name);
+  file.areaName = TrimBlanks(area_.Name);
   file.areaNumber = listRun_.AreaNumber;
   file.size = EntrySize(entry.line, listRun_.columns);
   file.lines.push_back(TrimBlanks(entry.line.size() > 31 ? std::string_view(entry.line).substr(31) : ""));
@@ -103,7 +104,7 @@ void AreaFeed::Take(const ListEntry& entry) {
 // FEEDLINK followed by the file's path below its drive as the host spells
 // it, as the pages link it under PATH2FIL; no link for a file not on disk.
 std::string AreaFeed::Link(std::string_view name) {
-  if (!files_) files_ = ReadAreaFiles(board.area);
+  if (!files_) files_ = ReadAreaFiles(area_);
   std::optional<AreaFile> location = FindListedFile(*files_, name);
   if (!location) return {};
   std::string below(WithoutDrive(location->spelling));

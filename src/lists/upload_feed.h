@@ -11,6 +11,7 @@
 
 namespace zet {
 
+struct CurrentArea;
 struct ListRun;
 
 /// The keys only LASTUP's section knows, besides the list makers' own.
@@ -26,18 +27,19 @@ void OpenNewList(ListRun& listRun);
 /// The end of LASTUP's list: merged, then its feed written when FEED names one.
 void CompleteNewList(ListRun& listRun);
 
-/// The current area's new files, taken into the feed of the open list as
+/// An area's new files, taken into the feed of the open list as
 /// the LASTUP body lists them.
 class AreaFeed {
  public:
   /// Takes nothing unless `newFiles` (the LASTUP body) and FEED is set.
-  AreaFeed(ListRun& listRun, bool newFiles);
+  AreaFeed(ListRun& listRun, const CurrentArea& area, bool newFiles);
   void Take(const ListEntry& entry);
 
  private:
   std::string Link(std::string_view name);
 
   ListRun& listRun_;
+  const CurrentArea& area_;
   bool wanted_ = false;
   /// The area's directories, read at the first file FEEDLINK links.
   std::optional<AreaFiles> files_;

@@ -18,8 +18,7 @@ static_assert(kFullBoardLayout.area.name.width == kAreaNameRoom &&
 
 namespace {
 
-ScreenArea FromCurrentArea(std::int32_t n) {
-  const CurrentArea& view = board.area;
+ScreenArea FromCurrentArea(std::int32_t n, const CurrentArea& view) {
   ScreenArea area;
   area.number = n;
   area.level = view.Level;
@@ -56,11 +55,11 @@ void LoadAreasFrom(ScreenAreas& walked, std::int32_t n) {
     areas.reserve(std::max<std::size_t>(static_cast<std::size_t>(last), static_cast<std::size_t>(board.AreaCount)));
     areas.resize(static_cast<std::size_t>(last));
   }
-  LoadCurrentAreas(n, last, [&walked, &areas](int loaded) {
+  LoadCurrentAreas(n, last, [&walked, &areas](int loaded, const CurrentArea& view) {
     ScreenArea& area = areas[static_cast<std::size_t>(loaded) - 1];
     if (area.loaded) return;
-    area = FromCurrentArea(loaded);
-    if (area.hasList) walked.uncountedLists[loaded] = board.area.ListPath;
+    area = FromCurrentArea(loaded, view);
+    if (area.hasList) walked.uncountedLists[loaded] = view.ListPath;
   });
 }
 

@@ -26,17 +26,15 @@ TEST(ListRowTest, RowsFollowTheFrameAndCountsAreRewrittenInPlace) {
   ShowBanner(test::CommandOf("FILELST"));
   RedrawAreaTable(test::CommandOf("FILELST"));
 
-  board.area.Name = "Utilities";
-  StartListRow(5, {});
+  StartListRow(5, "Utilities", {});
   EXPECT_EQ(RowText(7), " ║005 │ Utilities                                 │    0 │0    0│    0 │    0 ║ ");
 
   SelectStatusWindow();  // the counts are rewritten from anywhere
   ShowListCounts({.deletedFromList = 12, .deletedFromDisk = 3, .addedToList = 1234, .sizeChanged = 7, .dateChanged = 99});
   EXPECT_EQ(RowText(7), " ║005 │ Utilities                                 │1,234 │3   12│    7 │   99 ║ ");
 
-  StartListRow(6, {});
+  StartListRow(6, "Utilities", {});
   EXPECT_EQ(RowText(8), " ║006 │ Utilities                                 │    0 │0    0│    0 │    0 ║ ");
-  board.Reset();
   run.Reset();
 }
 

@@ -22,8 +22,9 @@ class AreaRowsTest : public test::InTempDir {
  protected:
   void SetUp() override {
     InTempDir::SetUp();
-    board.area.Path = "FILES\\UTIL\\";
-    board.area.ExtraDir[3] = "FILES\\MORE";
+    area_.Path = "FILES\\UTIL\\";
+    area_.ListPath = "FILES\\UTIL\\FILES.LST";
+    area_.ExtraDir[3] = "FILES\\MORE";
     test::WriteBytes(dir_ / "FILES/UTIL/ARJ250A.EXE", "x");
     test::WriteBytes(dir_ / "FILES/MORE/ONLYXTRA.ZIP", "x");
     test::WriteBytes(dir_ / "FILES/UTIL/FILES.LST",
@@ -51,10 +52,11 @@ class AreaRowsTest : public test::InTempDir {
   std::vector<std::string> Rows(FileTally& tally) {
     TextOut page;
     EXPECT_EQ(page.Create("PAGE.HTM"), 0);
-    WriteAreaRows(page, listRun_, "FILES\\UTIL\\FILES.LST", tally, PageCharset::CodePage);
+    WriteAreaRows(page, listRun_, area_, tally, PageCharset::CodePage);
     page.Close();
     return test::ReadCrLfLines(dir_ / "PAGE.HTM");
   }
+  CurrentArea area_;
 };
 
 std::string Desc(std::string_view text) { return PadRight(text, 44); }
@@ -150,11 +152,11 @@ TEST_F(AreaRowsTest, SysopLinksSpellNamesAsTheHostDoes) {
   s.Path2Fil = "/FILES/";
   fs::remove_all(dir_ / "FILES/MORE");
   test::WriteBytes(dir_ / "FILES/More/OnlyXtra.zip", "x");
-  board.area.ExtraDir[3] = "files\\more";
+  area_.ExtraDir[3] = "files\\more";
   fs::rename(dir_ / "FILES/UTIL/ARJ250A.EXE", dir_ / "FILES/UTIL/arj250a.exe");
   fs::rename(dir_ / "FILES/UTIL", dir_ / "FILES/util");
   fs::rename(dir_ / "FILES", dir_ / "files");
-  board.area.Path = "FILES\\UTIL\\";
+  area_.Path = "FILES\\UTIL\\";
   ForgetDirectoryListings();
   FileTally tally;
   std::vector<std::string> rows = Rows(tally);
