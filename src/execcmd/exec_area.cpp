@@ -65,7 +65,7 @@ void ExecFile(ExecRun& exec, std::string_view areaName, std::string_view name) {
       exec.batch.WriteLine(BuildCommandLine(exec.spec.commandTemplate, name));
     }
   }
-  ProcessingTick();
+  ProcessingTick(exec.walk.tick);
   ConsoleWrite(" S:" + ZeroPad3(exec.seen));
   StatusLine();
   ShowExecRow(exec, areaName);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/display.h"
-#include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
@@ -29,7 +28,7 @@ void AreaLine(std::string_view value, const AreaWalk& walk, AreaWalkMarks& marks
   if (!value.empty()) {
     if (!marks.areasCounted) CountBoardFiles();
     marks.areasCounted = true;
-    progress.tick = 1;
+    marks.tick = 1;
     StatusMessage(walk.checkingMessage);
     LogLine(" + Checking the list");
     std::string spec = StripBlanks(value);

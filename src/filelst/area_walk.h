@@ -23,6 +23,7 @@ struct AreaWalk {
 struct AreaWalkMarks {
   bool tableStarted = false;  ///< the first AREA line redrew the area table
   bool areasCounted = false;  ///< AreaCount taken for this command
+  int tick = 0;  ///< the turning bar's counter, started anew by each walk
 };
 
 /// An AREA line: a value that is not empty has its areas walked; in every

@@ -42,10 +42,10 @@ constexpr Switch kSwitches[] = {
     {"SORTLST", &FileListSettings::SortLst}, {"SORTONLY", &FileListSettings::SortOnly},
 };
 
-void OnSectionLine(FileListRun& fileList, const AreaWalk& walk, const ConfigLine& line, AreaWalkMarks& marks) {
+void OnSectionLine(FileListRun& fileList, const AreaWalk& walk, const ConfigLine& line) {
   for (const Switch& s : kSwitches)
     if (line.key == s.key) fileList.settings.*s.value = SwitchOn(line.value);
-  if (line.key == "AREA") AreaLine(line.value, walk, marks);
+  if (line.key == "AREA") AreaLine(line.value, walk, fileList.walk);
 }
 
 }  // namespace
@@ -57,9 +57,8 @@ void ReadFileListSection() {
   auto treat = [&fileList](std::int32_t n, const CurrentArea& area) { TreatListArea(fileList, n, area); };
   const AreaWalk walk{"■ Checking the list"_cp, treat};
   if (run.DryRun) LogLine("  ! Dry run : nothing on the board is changed");
-  AreaWalkMarks marks;
   SectionHooks hooks;
-  hooks.onLine = [&](const ConfigLine& line) { OnSectionLine(fileList, walk, line, marks); };
+  hooks.onLine = [&](const ConfigLine& line) { OnSectionLine(fileList, walk, line); };
   ReadSections("[FILELST]", hooks);
   StatusMessage("■ Successfull"_cp);
   LogLine("■ Successfull"_cp);

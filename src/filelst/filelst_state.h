@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "filelst/area_walk.h"
 #include "platform/dos_file.h"
 #include "platform/file_stamp.h"
 
@@ -47,6 +48,7 @@ struct NewListState {
 
 struct FileListRun {
   FileListSettings settings;
+  AreaWalkMarks walk;  ///< of its AREA lines
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
   bool listCreated = false;     ///< the area's list was missing and made empty

@@ -60,7 +60,7 @@ void RebuildList(FileListRun& fileList, const CurrentArea& area, ListSource& sou
       continue;
     }
     ++fileList.counts.processed;
-    ProcessingTick();
+    ProcessingTick(fileList.walk.tick);
     ConsoleWrite(" F:" + ZeroPad3(fileList.counts.processed));
     std::string name = ListedName(line);
     std::optional<FoundInArea> found = FindOnDisk(name, directories);

@@ -58,7 +58,7 @@ bool ListAsRead(const FileListRun& fileList, std::string_view listPath) {
 }
 
 void VisitListFile(FileListRun& fileList, std::string_view listPath, std::string_view dir, std::string_view name) {
-  ProcessingTick();
+  ProcessingTick(fileList.walk.tick);
   ConsoleWrite(" S:" + ZeroPad3(fileList.directoryCounter));
   ++fileList.directoryCounter;
   if (fileList.twinNames.contains(std::string(name))) return;
