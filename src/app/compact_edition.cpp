@@ -3,6 +3,7 @@
 #include "app/command_rows.h"
 #include "app/compact_run.h"
 #include "app/dispatch.h"
+#include "app/list_makers.h"
 #include "compact/compact_lists.h"
 #include "config/init_settings.h"
 #include "platform/cp437.h"
@@ -12,12 +13,15 @@ namespace zet {
 
 namespace {
 
-// The list makers and the screens read the entries in the edition's columns.
+// The list makers and the screens read the entries in the edition's columns;
+// the list makers carry their program-wide values from one to the next.
 constexpr Command kCommands[] = {
-    MasterListCommand([](const Command& c) { RunCompactMasterList(c, kCompactEdition.columns); }, kCompactListKeys),
-    NewListCommand([](const Command& c) { RunCompactNewList(c, kCompactEdition.columns); }, kCompactListKeys),
+    MasterListCommand([](const Command& c) { RunCompactMasterList(c, kCompactEdition.columns, listProgram); },
+                      kCompactListKeys),
+    NewListCommand([](const Command& c) { RunCompactNewList(c, kCompactEdition.columns, listProgram); },
+                   kCompactListKeys),
     {.word = "DOWNLD",
-     .run = [](const Command& c) { RunDownloadList(c, kCompactEdition.columns); },
+     .run = [](const Command& c) { RunDownloadList(c, kCompactEdition.columns, listProgram); },
      .logTitle = "Download Stat List Maker",
      .section = "[DOWNLD]",
      .keys = kCompactListKeys},

@@ -13,6 +13,8 @@
 
 namespace zet {
 
+ListProgramSettings listProgram;
+
 namespace {
 
 const ListMaker kMasterList{.listArea = ListAreaAscii,
@@ -30,9 +32,13 @@ const ListMaker kNewList{.listArea = ListAreaNew,
 
 }  // namespace
 
-void RunMasterList(const Command& command) { ReadListSection(command.section, kMasterList, kFullEdition.columns); }
+void RunMasterList(const Command& command) {
+  ReadListSection(command.section, kMasterList, kFullEdition.columns, listProgram);
+}
 
-void RunNewList(const Command& command) { ReadListSection(command.section, kNewList, kFullEdition.columns); }
+void RunNewList(const Command& command) {
+  ReadListSection(command.section, kNewList, kFullEdition.columns, listProgram);
+}
 
 // The site the run writes, from its first INDEX line to its index page's end.
 void RunHtmlList(const Command& command) {
@@ -47,7 +53,7 @@ void RunHtmlList(const Command& command) {
       .archiveList = ArchiveFinishedList,
       .archivesSite = true,
       .logsAreaPage = true};
-  ReadListSection(command.section, html, kFullEdition.columns);
+  ReadListSection(command.section, html, kFullEdition.columns, listProgram);
 }
 
 }  // namespace zet

@@ -115,8 +115,8 @@ void ArchiveList(const ArchiveJob& job) {
 void ArchiveFinishedList(const ListRun& listRun) {
   const ListSettings& s = listRun.settings;
   bool site = listRun.maker->archivesSite;
-  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
-               listProgram.Index, site});
+  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listRun.program.ArcAdd,
+               listRun.program.Index, site});
 }
 
 }  // namespace zet

@@ -84,7 +84,7 @@ void LogEntryDate(std::string_view line, const ListColumns& columns, bool isNew)
 
 // The new entries with the continuation lines that follow them.
 void ListNewEntries(TextIn& list, ListRun& listRun, FileTally& tally) {
-  NewFileWindow window = TodaysWindow();
+  NewFileWindow window = TodaysWindow(listRun.program.Date);
   const ListColumns& columns = listRun.columns;
   auto isNew = [&window, &columns](std::string_view line) {
     bool isNew = IsNewEntry(line, columns, window);

@@ -114,14 +114,15 @@ void ActOnLine(ListRun& list, const CompactListCommand& command, const ConfigLin
   if (key == "ARCCMD") s.ArcCmd = value;
   if (key == "ARCDIZ") s.ArcDiz = value;
   if (key == "ARCCMT") s.ArcCmt = value;
-  if (key == "ADDSUM") listProgram.AddSum = value;
+  if (key == "ADDSUM") list.program.AddSum = value;
   if (key == "PRIVATE") s.Private = WholeValueIsY(value);
-  if (key == "DATE") listProgram.Date = value;
+  if (key == "DATE") list.program.Date = value;
   if (key == "AREA") OnArea(list, command, value);
 }
 
-void ReadCompactListSection(std::string_view header, const CompactListCommand& command, const ListColumns& columns) {
-  ListRun list;
+void ReadCompactListSection(std::string_view header, const CompactListCommand& command, const ListColumns& columns,
+                            ListProgramSettings& program) {
+  ListRun list(program);
   list.columns = columns;
   // Private areas are listed unless a PRIVATE line says otherwise.
   list.settings.Private = true;
@@ -139,16 +140,16 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
 
 }  // namespace
 
-void RunCompactMasterList(const Command& command, const ListColumns& columns) {
-  ReadCompactListSection(command.section, kMasterList, columns);
+void RunCompactMasterList(const Command& command, const ListColumns& columns, ListProgramSettings& program) {
+  ReadCompactListSection(command.section, kMasterList, columns, program);
 }
 
-void RunCompactNewList(const Command& command, const ListColumns& columns) {
-  ReadCompactListSection(command.section, kNewList, columns);
+void RunCompactNewList(const Command& command, const ListColumns& columns, ListProgramSettings& program) {
+  ReadCompactListSection(command.section, kNewList, columns, program);
 }
 
-void RunDownloadList(const Command& command, const ListColumns& columns) {
-  ReadCompactListSection(command.section, kDownloadList, columns);
+void RunDownloadList(const Command& command, const ListColumns& columns, ListProgramSettings& program) {
+  ReadCompactListSection(command.section, kDownloadList, columns, program);
 }
 
 }  // namespace zet

@@ -7,6 +7,7 @@
 
 #include "frame/program.h"
 #include "lists/list_columns.h"
+#include "lists/list_settings.h"
 
 namespace zet {
 
@@ -16,9 +17,10 @@ inline constexpr std::string_view kCompactListKeys[] = {"LISTFILE", "ADDFILE", "
 
 inline constexpr std::string_view kCompactBody = "tmplist.tmp";
 
-/// MKLIST, LASTUP and DOWNLD, the entries read in the edition's `columns`.
-void RunCompactMasterList(const Command& command, const ListColumns& columns);
-void RunCompactNewList(const Command& command, const ListColumns& columns);
-void RunDownloadList(const Command& command, const ListColumns& columns);
+/// MKLIST, LASTUP and DOWNLD, the entries read in the edition's `columns`,
+/// with the values the program's list makers carry over.
+void RunCompactMasterList(const Command& command, const ListColumns& columns, ListProgramSettings& program);
+void RunCompactNewList(const Command& command, const ListColumns& columns, ListProgramSettings& program);
+void RunDownloadList(const Command& command, const ListColumns& columns, ListProgramSettings& program);
 
 }  // namespace zet

@@ -23,9 +23,10 @@ void SetIndex(ListRun& listRun, SiteState& site, std::string_view directory) {
     return;
   }
   FinishOpenedList(listRun);
-  listProgram.Index = std::string(directory);
-  listRun.settings.ListFile = listProgram.Index + "INDEX.HTM";
-  CleanIndexDir(site, listProgram.Index);
+  std::string& index = listRun.program.Index;
+  index = std::string(directory);
+  listRun.settings.ListFile = index + "INDEX.HTM";
+  CleanIndexDir(site, index);
   OpenIndexPage(listRun, site);
 }
 
@@ -40,10 +41,10 @@ void SetPageFile(std::string& setting, std::string_view key, std::string_view na
   setting.clear();
 }
 
-void CopyFilesToIndexDir(SiteState& site, std::string_view key, std::string_view value) {
+void CopyFilesToIndexDir(SiteState& site, std::string_view index, std::string_view key, std::string_view value) {
   for (std::string_view names = value;;) {
     auto comma = names.find(',');
-    CopyToIndexDir(site, names.substr(0, comma), key, value);
+    CopyToIndexDir(site, index, names.substr(0, comma), key, value);
     if (comma == std::string_view::npos) return;
     names.remove_prefix(comma + 1);
   }
@@ -69,13 +70,13 @@ bool ApplyHtmlKey(ListRun& listRun, SiteState& site, std::string_view key, std::
   // Images are copied into the site at once; a missing one empties its setting.
   for (const auto& c : copied) {
     if (key != c.key) continue;
-    c.setting = CopyImageToIndexDir(site, value, key, value);
+    c.setting = CopyImageToIndexDir(site, listRun.program.Index, value, key, value);
     return true;
   }
   if (key == "INDEX") SetIndex(listRun, site, value);
   else if (key == "HEADER") SetPageFile(s.Header, key, value);
   else if (key == "FOOTER") SetPageFile(s.Footer, key, value);
-  else if (key == "FILE2ADD") CopyFilesToIndexDir(site, key, value);
+  else if (key == "FILE2ADD") CopyFilesToIndexDir(site, listRun.program.Index, key, value);
   else if (key == "FORSYSOP") s.ForSysop = SwitchOn(value);
   else return false;
   return true;

@@ -7,7 +7,6 @@
 #include "frame/run_log.h"
 #include "html/html_text.h"
 #include "html/index_guard.h"
-#include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
@@ -35,7 +34,7 @@ bool IsAreaPageName(std::string_view name) {
   return digits.size() >= 4 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string CopyNamed(SiteState& site, std::string_view name, std::string_view targetName, std::string_view key,
+std::string CopyNamed(SiteState& site, std::string_view name, std::string_view target, std::string_view key,
                       std::string_view value) {
   if (!FileExists(name)) {
     LogLine("  - Error : Action=" + std::string(key) + " option=" + std::string(value));
@@ -43,8 +42,7 @@ std::string CopyNamed(SiteState& site, std::string_view name, std::string_view t
     LogWhere(name);
     return {};
   }
-  std::string target = listProgram.Index + std::string(targetName);
-  LogLine("  - Copying " + std::string(name) + " to " + target);
+  LogLine("  - Copying " + std::string(name) + " to " + std::string(target));
   CopyFile(site, name, target);
   return std::string(name);
 }
@@ -89,15 +87,16 @@ void FinishIndexDir(SiteState& site) {
   site.ResetCleaning();
 }
 
-std::string CopyToIndexDir(SiteState& site, std::string_view name, std::string_view key, std::string_view value) {
-  return CopyNamed(site, name, name, key, value);
+std::string CopyToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
+                           std::string_view value) {
+  return CopyNamed(site, name, std::string(index) + std::string(name), key, value);
 }
 
 // The pages name their images in lower case, which a DOS web server matched
 // whatever the case on disk; a Linux one needs the copy named so.
-std::string CopyImageToIndexDir(SiteState& site, std::string_view name, std::string_view key,
+std::string CopyImageToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
                                 std::string_view value) {
-  return CopyNamed(site, name, ToUrlPath(name), key, value);
+  return CopyNamed(site, name, std::string(index) + ToUrlPath(name), key, value);
 }
 
 void CopyFile(SiteState& site, std::string_view source, std::string_view target) {

@@ -38,12 +38,13 @@ void KeepInIndexDir(SiteState& site, std::string_view dosPath);
 /// files it did not write are erased. A failure ends the run with the
 /// run-time error convention, the previous site left whole.
 void FinishIndexDir(SiteState& site);
-/// Copies the file to the INDEX directory + its name; returns the name, or
-/// an empty text (logged with the key and value of the configuration line
-/// that names it) when it is missing.
-std::string CopyToIndexDir(SiteState& site, std::string_view name, std::string_view key, std::string_view value);
+/// Copies the file to the INDEX directory `index` + its name; returns the
+/// name, or an empty text (logged with the key and value of the
+/// configuration line that names it) when it is missing.
+std::string CopyToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
+                           std::string_view value);
 /// As CopyToIndexDir, the copy named as the pages reference it (lower case).
-std::string CopyImageToIndexDir(SiteState& site, std::string_view name, std::string_view key,
+std::string CopyImageToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
                                 std::string_view value);
 /// Byte copy, published with the site while one is being written; does
 /// nothing when the source cannot be opened, the target cannot be created

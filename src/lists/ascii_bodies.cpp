@@ -60,7 +60,7 @@ void ListAreaBlock(ListRun& listRun, const CurrentArea& area, const AsciiBody& s
   FileTally tally;
   StartAreaRow(listRun, area);
   NewFileWindow window;
-  if (style.newOnly) window = TodaysWindow();
+  if (style.newOnly) window = TodaysWindow(listRun.program.Date);
   TextIn list;
   if (OpenAreaList(listRun, list, area.ListPath)) ReadEntries(listRun, area, list, style, window, tally);
   if (tally.files > 0)

@@ -73,12 +73,12 @@ constexpr ListKey kListKeys[] = {
     {"ARCCMD", [](ListRun& l, std::string_view v) { l.settings.ArcCmd = std::string(v); }},
     {"ARCDIZ", [](ListRun& l, std::string_view v) { l.settings.ArcDiz = std::string(v); }},
     {"ARCCMT", [](ListRun& l, std::string_view v) { l.settings.ArcCmt = std::string(v); }},
-    {"ARCADD", [](ListRun&, std::string_view v) { listProgram.ArcAdd = std::string(v); }},
-    {"ADDSUM", [](ListRun&, std::string_view v) { listProgram.AddSum = std::string(v); }},
+    {"ARCADD", [](ListRun& l, std::string_view v) { l.program.ArcAdd = std::string(v); }},
+    {"ADDSUM", [](ListRun& l, std::string_view v) { l.program.AddSum = std::string(v); }},
     {"DELASCII", [](ListRun& l, std::string_view v) { l.settings.DelAscii = SwitchOn(v); }},
     {"PRIVATE", [](ListRun& l, std::string_view v) { l.settings.Private = SwitchOn(v); }},
     {"MAXDESC", OnMaxDesc},
-    {"DATE", [](ListRun&, std::string_view v) { listProgram.Date = std::string(v); }},
+    {"DATE", [](ListRun& l, std::string_view v) { l.program.Date = std::string(v); }},
     {"AREA", OnArea},
 };
 
@@ -116,8 +116,9 @@ void DeleteAsciiList(const ListSettings& s) {
 
 }  // namespace
 
-void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns) {
-  ListRun listRun;
+void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns,
+                     ListProgramSettings& program) {
+  ListRun listRun(program);
   listRun.maker = &maker;
   listRun.columns = columns;
   SectionHooks hooks;

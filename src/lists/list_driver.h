@@ -7,9 +7,12 @@ namespace zet {
 
 struct ListMaker;
 struct ListColumns;
+struct ListProgramSettings;
 
 /// Every occurrence of `header` ("[MKLIST]") read and acted on by `maker`,
-/// the entries read in the edition's `columns`; then DELASCII.
-void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns);
+/// the entries read in the edition's `columns`, with the values the
+/// program's list makers carry over; then DELASCII.
+void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns,
+                     ListProgramSettings& program);
 
 }  // namespace zet

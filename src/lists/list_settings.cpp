@@ -2,8 +2,6 @@
 
 namespace zet {
 
-ListProgramSettings listProgram;
-
 namespace {
 
 void TakeRunKeys(ListSettings& to, ListSettings& from) {

@@ -33,9 +33,7 @@ struct ListSettings {
 /// earlier list maker carries over to a later one.
 struct ListProgramSettings {
   std::string ArcAdd, AddSum, Date, Index;
-  void Reset() { *this = ListProgramSettings{}; }
 };
-extern ListProgramSettings listProgram;
 
 /// Per-section counters of visited areas by kind.
 struct SectionCounters {
@@ -55,6 +53,8 @@ struct ListMaker;
 /// One list maker's run, made by its command's entry and handed to every
 /// step that reads or writes the list.
 struct ListRun {
+  explicit ListRun(ListProgramSettings& programSettings) : program(programSettings) {}
+  ListProgramSettings& program;  ///< what the program run's list makers carry over
   const ListMaker* maker = nullptr;  ///< the running list maker's row
   ListColumns columns = kFullListColumns;  ///< the edition's FILES.LST columns
   ListSettings settings;

@@ -23,11 +23,11 @@ class InTempDir : public ::testing::Test {
     std::filesystem::current_path(before_);
   }
   TempDir dir_;
-  ListRun listRun_;
+  ListProgramSettings program_;
+  ListRun listRun_{program_};
 
  private:
   static void Clear() {
-    listProgram.Reset();
     board.Reset();
   }
   std::filesystem::path before_;

@@ -62,7 +62,7 @@ TEST_F(IndexDirTest, ImagesAreCopiedIntoTheIndexDirectory) {
   image[8191] = '\0';
   WriteBytes(dir_ / "ZIP.GIF", image);
   fs::create_directory(dir_ / "SITE");
-  listProgram.Index = "SITE\\";
+  program_.Index = "SITE\\";
   EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "IMGARC", "ZIP.GIF"));
   EXPECT_EQ(listRun_.settings.ImgArc, "ZIP.GIF");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/zip.gif"), image) << "named as the pages reference it";
@@ -79,7 +79,7 @@ TEST_F(IndexDirTest, ExtraFilesBeforeAnyIndexAreLeftAlone) {
   EXPECT_EQ(ReadBytes(dir_ / "LOGO.GIF"), "logo");
   EXPECT_EQ(ReadBytes(dir_ / "RULES.TXT"), "rules");
   fs::create_directory(dir_ / "SITE");
-  listProgram.Index = "SITE\\";
+  program_.Index = "SITE\\";
   EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "FILE2ADD", "LOGO.GIF,RULES.TXT"));
   EXPECT_EQ(ReadBytes(dir_ / "SITE/LOGO.GIF"), "logo");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/RULES.TXT"), "rules");
