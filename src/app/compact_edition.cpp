@@ -3,6 +3,7 @@
 #include "app/command_rows.h"
 #include "app/compact_run.h"
 #include "app/dispatch.h"
+#include "app/list_makers.h"
 #include "compact/compact_lists.h"
 #include "config/init_settings.h"
 #include "platform/cp437.h"
@@ -12,15 +13,20 @@ namespace zet {
 
 namespace {
 
+// The list makers and the screens read the entries in the edition's columns;
+// the list makers carry their program-wide values from one to the next.
 constexpr Command kCommands[] = {
-    MasterListCommand(RunCompactMasterList, kCompactListKeys),
-    NewListCommand(RunCompactNewList, kCompactListKeys),
+    MasterListCommand([](const Command& c) { RunCompactMasterList(c, kCompactEdition.columns, listProgram); },
+                      kCompactListKeys),
+    NewListCommand([](const Command& c) { RunCompactNewList(c, kCompactEdition.columns, listProgram); },
+                   kCompactListKeys),
     {.word = "DOWNLD",
-     .run = RunDownloadList,
+     .run = [](const Command& c) { RunDownloadList(c, kCompactEdition.columns, listProgram); },
      .logTitle = "Download Stat List Maker",
      .section = "[DOWNLD]",
      .keys = kCompactListKeys},
-    ScreenCommand(RunScreenCommand, kCompactScreenKeys),
+    ScreenCommand([](const Command& c) { RunScreenCommand(c, *kCompactEdition.screens, kCompactEdition.columns); },
+                  kCompactScreenKeys),
     {.word = "ALL", .run = RunAll},
 };
 

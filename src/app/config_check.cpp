@@ -239,13 +239,14 @@ void CheckAreaLists(Check& check) {
   try {
     CountBoardFiles();
     for (int n = 1; n <= board.AreaCount; ++n) {
-      if (!LoadCurrentArea(n)) {
+      CurrentArea area;
+      if (!LoadCurrentArea(n, area)) {
         check.Report(0, "area " + std::to_string(n) + ": its record cannot be read");
         continue;
       }
-      std::string list = TrimmedField(board.area.ListPath);
+      std::string list = TrimmedField(area.ListPath);
       if (list.find(':') == std::string::npos || ResolveExisting(list).error == 0) continue;
-      check.Report(0, "area " + std::to_string(n) + " (" + TrimmedField(board.area.Name) + "): list " +
+      check.Report(0, "area " + std::to_string(n) + " (" + TrimmedField(area.Name) + "): list " +
                           DescribeDosPath(list));
     }
   } catch (const RunExit& exit) {

@@ -3,7 +3,6 @@
 #include "config/config_reader.h"
 #include "frame/console.h"
 #include "frame/run_state.h"
-#include "lists/list_settings.h"
 #include "tribbs/board_data.h"
 
 namespace zet {
@@ -13,8 +12,6 @@ void InstallEdition(const Edition& edition) {
   run.Program = edition.program;
   valueRule = edition.values;
   board.Layout = edition.board;
-  listProgram.Columns = edition.columns;
-  screens.form = edition.screens;
   console.shapedCursor = edition.shapedCursor;
 }
 

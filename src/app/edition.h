@@ -23,7 +23,9 @@ struct Edition {
 /// ZetFL for the current board data layout.
 extern const Edition kFullEdition;
 
-/// Hands each subsystem its piece of `edition`.
+/// Hands each subsystem the piece of `edition` that is the process's; the
+/// edition's command entries hand the columns and the screens' form to
+/// their runs.
 void InstallEdition(const Edition& edition);
 
 }  // namespace zet

@@ -78,11 +78,11 @@ std::string Location(const Served& served) {
   return "location ~ \"^" + RegexText(served.url) + "([^/]+)$\" { alias \"" + served.host + "$1\"; }";
 }
 
-std::string AreaComment(std::int32_t n) {
-  std::string name = board.area.Name.substr(0, board.area.Name.find('\0'));
+std::string AreaComment(std::int32_t n, const CurrentArea& area) {
+  std::string name = area.Name.substr(0, area.Name.find('\0'));
   while (name.ends_with(' ')) name.pop_back();
   std::string comment = "# area " + IntText(n) + ": " + Cp437ToUtf8(name);
-  if (board.area.IsPrivate()) comment += " (private: this site is the sysop's own)";
+  if (area.IsPrivate()) comment += " (private: this site is the sysop's own)";
   return comment;
 }
 
@@ -108,17 +108,17 @@ void Serve(Links& links, const std::string& directory, std::vector<std::string>&
   links.served.push_back(std::move(served));
 }
 
-void VisitArea(Links& links, std::int32_t n) {
-  if (board.area.IsPrivate() && !links.privateListed) return;
+void VisitArea(Links& links, std::int32_t n, const CurrentArea& area) {
+  if (area.IsPrivate() && !links.privateListed) return;
   if (!links.forSysop) return;
   if (links.path2fil.empty()) {
     links.fileUrls = true;
     return;
   }
   std::vector<std::string> areaLines;
-  for (const std::string& directory : AreaDirectories(board.area)) Serve(links, directory, areaLines);
+  for (const std::string& directory : AreaDirectories(area)) Serve(links, directory, areaLines);
   if (areaLines.empty()) return;
-  links.lines.push_back(AreaComment(n));
+  links.lines.push_back(AreaComment(n, area));
   links.lines.insert(links.lines.end(), areaLines.begin(), areaLines.end());
 }
 
@@ -139,7 +139,8 @@ void OnLine(Links& links, const ConfigLine& line) {
     links.path2fil = value;
   } else if (key == "AREA" && !value.empty() && !links.listFile.empty() && links.opened) {
     AreaRange range = ParseAreaRange(RemoveChar(value, ' '), board.AreaCount);
-    VisitAreas(range.first, range.last, {{}, [&links](std::int32_t n) { VisitArea(links, n); }});
+    auto visit = [&links](std::int32_t n, const CurrentArea& area) { VisitArea(links, n, area); };
+    VisitAreas(range.first, range.last, {{}, visit});
   }
 }
 

@@ -14,7 +14,6 @@
 #include "frame/display.h"
 #include "frame/errors.h"
 #include "frame/file_helpers.h"
-#include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
@@ -95,7 +94,6 @@ void StartUp(const std::vector<std::string>& words) {
   SetShareMode(ShareMode::ReadWrite);
   run.ConfigFileName.clear();
   run.TraceSwitch.clear();
-  progress.tick = 0;
   run.StartSeconds = SecondsOfDay();
   ClearFullScreen();
   run.OptionWord = Word(words, 0);

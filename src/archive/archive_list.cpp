@@ -112,11 +112,11 @@ void ArchiveList(const ArchiveJob& job) {
   RunBatch(batch);
 }
 
-void ArchiveFinishedList() {
-  const ListSettings& s = listMaker.settings;
-  bool site = listMaker.maker->archivesSite;
-  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listProgram.ArcAdd,
-               listProgram.Index, site});
+void ArchiveFinishedList(const ListRun& listRun) {
+  const ListSettings& s = listRun.settings;
+  bool site = listRun.maker->archivesSite;
+  ArchiveList({s.ArcCmd, site ? s.ArcFile : s.ListFile, s.ArcDiz, s.ArcCmt, listRun.program.ArcAdd,
+               listRun.program.Index, site});
 }
 
 }  // namespace zet

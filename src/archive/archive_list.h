@@ -4,6 +4,8 @@
 
 namespace zet {
 
+struct ListRun;
+
 /// What a list-maker section hands over for archiving.
 struct ArchiveJob {
   std::string kind;    ///< ARCCMD
@@ -16,7 +18,7 @@ struct ArchiveJob {
 };
 
 /// ARCCMD at the end of a list: the running list maker's list, or its site.
-void ArchiveFinishedList();
+void ArchiveFinishedList(const ListRun& listRun);
 /// Writes the archiver's command lines into "zetcomp.bat" and runs it. A
 /// site without ARCFILE archives nothing.
 void ArchiveList(const ArchiveJob& job);

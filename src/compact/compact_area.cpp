@@ -36,106 +36,105 @@ void LogAreaRecord(std::int32_t n, const CurrentArea& area) {
 // no status; then, but for DOWNLD, every line of the area's list (MKLIST) or
 // its new entries (LASTUP), framed, and the foot T1-T4 whatever the count.
 // The head is counted by access and medium.
-void WriteCompactAreaHead(std::int32_t n, const CurrentArea& area) {
+void WriteCompactAreaHead(ListRun& listRun, std::int32_t n, const CurrentArea& area) {
   std::string_view access = area.IsPrivate() ? "Private Area" : "Public Area";
   std::string_view medium = area.IsCdRom() ? "CD-Rom Area" : "Hard Disk Area";
-  WriteLines(listMaker.body,
-             AreaHeaderLines(n, area.Level, area.Name, {{access, kLabelWidth}, {medium, kLabelWidth}}));
-  SectionCounters& counters = listMaker.counters;
+  WriteLines(listRun.body, AreaHeaderLines(n, area.Level, area.Name, {{access, kLabelWidth}, {medium, kLabelWidth}}));
+  SectionCounters& counters = listRun.counters;
   ++(area.IsPrivate() ? counters.Private : counters.Public);
   ++(area.IsCdRom() ? counters.CdRom : counters.HardDisk);
   LogLine("   " + std::string(access));
   LogLine("   " + std::string(medium));
 }
 
-void WriteFramed(std::string& framed, std::string_view line) {
+void WriteFramed(TextOut& body, std::string& framed, std::string_view line) {
   FramedLine(framed, line, kFramedWidth);
-  listMaker.body.WriteLine(framed);
+  body.WriteLine(framed);
 }
 
-void CountEntry(std::string_view line, FileTally& tally) {
+void CountEntry(std::string_view line, const ListColumns& columns, FileTally& tally) {
   ++tally.files;
-  tally.bytes += EntrySize(line);
+  tally.bytes += EntrySize(line, columns);
   ShowAreaCounts(tally);
 }
 
 // Every line as it stands, continuation lines above the first entry too;
 // the entry lines are counted.
-void ListEveryLine(TextIn& list, FileTally& tally) {
+void ListEveryLine(TextIn& list, ListRun& listRun, FileTally& tally) {
   std::string framed;
   ForEachLine(list, [&](std::string_view line) {
-    if (!IsContinuationLine(line)) CountEntry(line, tally);
-    WriteFramed(framed, line);
+    if (!IsContinuationLine(line)) CountEntry(line, listRun.columns, tally);
+    WriteFramed(listRun.body, framed, line);
   });
 }
 
 // The DEBUG lines for a line examined as a possible entry: its date columns
 // and day number, then whether it is new; a line without a year gets only
 // the verdict, and only when it is new.
-void LogEntryDate(std::string_view line, bool isNew) {
-  ListDate date = EntryDate(line);
+void LogEntryDate(std::string_view line, const ListColumns& columns, bool isNew) {
+  ListDate date = EntryDate(line, columns);
   int year = FullYear(date);
   bool dated = year != 1900;
   if (dated)
-    LogLine("   - File Date : " + std::string(DateColumns(line)) + "->" + BlankPad3(date.day) + "/" +
+    LogLine("   - File Date : " + std::string(DateColumns(line, columns)) + "->" + BlankPad3(date.day) + "/" +
             BlankPad3(date.month) + "/" + BlankPad3(year) + " = " + IntText(DayNumber(date.day, date.month, year)));
   if (isNew) LogLine("==> ok..");
   else if (dated) LogLine("===> No ");
 }
 
 // The new entries with the continuation lines that follow them.
-void ListNewEntries(TextIn& list, FileTally& tally) {
-  NewFileWindow window = TodaysWindow();
-  auto isNew = [&window](std::string_view line) {
-    bool isNew = IsNewEntry(line, window);
-    if (DebugOn()) LogEntryDate(line, isNew);
+void ListNewEntries(TextIn& list, ListRun& listRun, FileTally& tally) {
+  NewFileWindow window = TodaysWindow(listRun.program.Date);
+  const ListColumns& columns = listRun.columns;
+  auto isNew = [&window, &columns](std::string_view line) {
+    bool isNew = IsNewEntry(line, columns, window);
+    if (DebugOn()) LogEntryDate(line, columns, isNew);
     return isNew;
   };
   ListReader reader(list, LeadingLines::Skip, isNew);
   ListEntry entry;
   std::string framed;
   while (reader.Next(entry)) {
-    CountEntry(entry.line, tally);
-    WriteFramed(framed, entry.line);
-    for (const std::string& line : entry.Continuation()) WriteFramed(framed, line);
+    CountEntry(entry.line, columns, tally);
+    WriteFramed(listRun.body, framed, entry.line);
+    for (const std::string& line : entry.Continuation()) WriteFramed(listRun.body, framed, line);
   }
 }
 
-void WriteAreaBody(std::int32_t n, CompactBody body) {
+void WriteAreaBody(ListRun& listRun, std::int32_t n, const CurrentArea& area, CompactBody body) {
   FileTally tally;
-  StartAreaRow();
+  StartAreaRow(listRun, area);
   TextIn list;
-  if (OpenAreaList(list, board.area.ListPath)) {
-    if (body == CompactBody::EveryLine) ListEveryLine(list, tally);
-    else ListNewEntries(list, tally);
+  if (OpenAreaList(listRun, list, area.ListPath)) {
+    if (body == CompactBody::EveryLine) ListEveryLine(list, listRun, tally);
+    else ListNewEntries(list, listRun, tally);
   }
   std::string_view label = body == CompactBody::EveryLine ? "Number Of Files : " : "New Files : ";
-  WriteLines(listMaker.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));
-  FinishArea(tally);
-  listMaker.head.WriteLine(ContentsLine(n, board.area.Name, tally));
+  WriteLines(listRun.body, AreaFootLines(std::string(label) + CountText(tally.files), tally.bytes));
+  FinishArea(listRun, tally);
+  listRun.head.WriteLine(ContentsLine(n, area.Name, tally));
 }
 
 }  // namespace
 
-void VisitCompactArea(std::int32_t n, CompactBody body) {
-  listMaker.AreaNumber = n;
-  const CurrentArea& area = board.area;
+void VisitCompactArea(ListRun& listRun, std::int32_t n, const CurrentArea& area, CompactBody body) {
+  listRun.AreaNumber = n;
   LogAreaRecord(n, area);
-  if (area.IsPrivate() && !listMaker.settings.Private) return;
-  listMaker.NoList = area.ListPath.find(':') == std::string::npos;
-  if (listMaker.NoList) {
-    StartAreaRow();
+  if (area.IsPrivate() && !listRun.settings.Private) return;
+  listRun.NoList = area.ListPath.find(':') == std::string::npos;
+  if (listRun.NoList) {
+    StartAreaRow(listRun, area);
     LogLine("  - Error         : No FILES.LST found");
   }
   LogLine("  - Area Sec Lvl  : " + IntText(area.Level));
   StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(n));
   LogLine(" + Analyzing Area : " + IntText(n));
-  if (!listMaker.body.IsOpen()) LogLine("  ! AREA before ADDFILE : the body file tmplist.tmp is not open");
-  WriteCompactAreaHead(n, area);
-  if (body != CompactBody::HeadOnly) WriteAreaBody(n, body);
+  if (!listRun.body.IsOpen()) LogLine("  ! AREA before ADDFILE : the body file tmplist.tmp is not open");
+  WriteCompactAreaHead(listRun, n, area);
+  if (body != CompactBody::HeadOnly) WriteAreaBody(listRun, n, area, body);
   LogLine("  - Done...");
-  ++listMaker.counters.AreasListed;
-  listMaker.FirstAreaDone = true;
+  ++listRun.counters.AreasListed;
+  listRun.FirstAreaDone = true;
 }
 
 }  // namespace zet

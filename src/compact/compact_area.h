@@ -6,6 +6,9 @@
 
 namespace zet {
 
+struct CurrentArea;
+struct ListRun;
+
 /// What a compact list writes under an area's head.
 enum class CompactBody {
   EveryLine,   ///< MKLIST: every line of the FILES.LST, and the area's foot
@@ -13,8 +16,8 @@ enum class CompactBody {
   HeadOnly,    ///< DOWNLD: nothing more
 };
 
-/// Visits area `n` of an AREA line's range, its record read, into the open
-/// list and body.
-void VisitCompactArea(std::int32_t n, CompactBody body);
+/// Visits area `n` of an AREA line's range, the view of its record read,
+/// into the open list and body.
+void VisitCompactArea(ListRun& listRun, std::int32_t n, const CurrentArea& area, CompactBody body);
 
 }  // namespace zet

@@ -35,22 +35,18 @@ constexpr CompactListCommand kMasterList{CompactBody::EveryLine, " Files"};
 constexpr CompactListCommand kNewList{CompactBody::NewEntries, " New Files"};
 constexpr CompactListCommand kDownloadList{CompactBody::HeadOnly, " New Files"};
 
-ListSettings& Settings() { return listMaker.settings; }
-
-// The list file itself takes the place of the head part.
-TextOut& List() { return listMaker.head; }
-
 void RedrawCommandScreen() {
   SelectFullScreen();
   ClrScr();
   ShowBanner(*run.Current);
 }
 
-void MergeBody() {
+// The list file itself takes the place of the head part.
+void MergeBody(TextOut& list) {
   StatusMessage("■ Merging Master File"_cp);
   LogLine(" + Merging and Clearing Master File");
-  AppendPartLines(kCompactBody, List());
-  List().Close();
+  AppendPartLines(kCompactBody, list);
+  list.Close();
 }
 
 // The compact edition's list: in the list file the header H1-H7 (LISTFILE),
@@ -58,82 +54,84 @@ void MergeBody() {
 // line per area (none for DOWNLD) and, at the section's end, the foot
 // F1-F4; then the body file appended: the area blocks and the summary box
 // S1-S8 without S5.
-void CompleteCompactList(const CompactListCommand& command) {
-  ListMakerState& list = listMaker;
+void CompleteCompactList(ListRun& list, const CompactListCommand& command) {
   WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, command.filesWord, false));
-  WriteLines(List(), ContentsFootLines(list.totals));
+  WriteLines(list.head, ContentsFootLines(list.totals));
   list.body.Close();
-  MergeBody();
+  MergeBody(list.head);
   list.ListOpened = false;
-  const ListSettings& s = Settings();
+  const ListSettings& s = list.settings;
   if (!s.ArcCmd.empty()) ArchiveCompactList({s.ArcCmd, s.ListFile, s.ArcDiz, s.ArcCmt});
   RedrawCommandScreen();
 }
 
 // What a section starts afresh: no list opened yet, no area, no counts.
-void StartSectionState() {
-  listMaker.ListOpened = listMaker.FirstAreaDone = listMaker.AreaRowShown = false;
-  listMaker.counters = {};
+void StartSectionState(ListRun& list) {
+  list.ListOpened = list.FirstAreaDone = list.AreaRowShown = false;
+  list.counters = {};
 }
 
-void OnListFile(const CompactListCommand& command, const std::string& value) {
+void OnListFile(ListRun& list, const CompactListCommand& command, const std::string& value) {
   // A second list in one section: the first is finished first, so that the
   // areas after this line do not end up in it, and the second counts its own.
-  if (listMaker.ListOpened) {
-    CompleteCompactList(command);
-    StartSectionState();
+  if (list.ListOpened) {
+    CompleteCompactList(list, command);
+    StartSectionState(list);
   }
-  Settings().ListFile = value;
+  list.settings.ListFile = value;
   StatusMessage(std::string("■ Making list : "_cp) + value);
   LogLine(std::string(" ■ Making list : "_cp) + value);
-  listMaker.ListOpened = true;
+  list.ListOpened = true;
   // The previous list stays whole until this one is complete.
-  CheckDos(List().Create(value, Publish::Whole));
-  WriteLines(List(), ListHeaderLines(init.BoardName, init.CreditsOff(), CreatedAtText(TimeOfDay(), Today())));
+  CheckDos(list.head.Create(value, Publish::Whole));
+  WriteLines(list.head, ListHeaderLines(init.BoardName, init.CreditsOff(), CreatedAtText(TimeOfDay(), Today())));
 }
 
-void OnAddFile(const std::string& value) {
-  Settings().AddFile = value;
-  if (!List().IsOpen()) LogLine("  ! ADDFILE before LISTFILE : no list is open");
-  IncludeFile(List(), value);
-  WriteLines(List(), ContentsHeadLines());
-  listMaker.body.Close();
-  CheckDos(listMaker.body.Create(kCompactBody));
+void OnAddFile(ListRun& list, const std::string& value) {
+  list.settings.AddFile = value;
+  if (!list.head.IsOpen()) LogLine("  ! ADDFILE before LISTFILE : no list is open");
+  IncludeFile(list.head, value);
+  WriteLines(list.head, ContentsHeadLines());
+  list.body.Close();
+  CheckDos(list.body.Create(kCompactBody));
   CountBoardFiles();
-  listMaker.totals = {};
+  list.totals = {};
 }
 
-void OnArea(const CompactListCommand& command, const std::string& value) {
-  if (value.empty() || Settings().ListFile.empty()) return;
-  BuildList(*run.Current, value, {{}, [&command](std::int32_t n) { VisitCompactArea(n, command.body); }});
-  listMaker.FirstAreaDone = true;
+void OnArea(ListRun& list, const CompactListCommand& command, const std::string& value) {
+  if (value.empty() || list.settings.ListFile.empty()) return;
+  auto visit = [&](std::int32_t n, const CurrentArea& area) { VisitCompactArea(list, n, area, command.body); };
+  BuildList(list, *run.Current, value, {{}, visit});
+  list.FirstAreaDone = true;
 }
 
-void ActOnLine(const CompactListCommand& command, const ConfigLine& line) {
+void ActOnLine(ListRun& list, const CompactListCommand& command, const ConfigLine& line) {
   const std::string& key = line.key;
   const std::string& value = line.value;
-  ListSettings& s = Settings();
-  if (key == "LISTFILE") OnListFile(command, value);
-  if (key == "ADDFILE") OnAddFile(value);
+  ListSettings& s = list.settings;
+  if (key == "LISTFILE") OnListFile(list, command, value);
+  if (key == "ADDFILE") OnAddFile(list, value);
   if (key == "ARCCMD") s.ArcCmd = value;
   if (key == "ARCDIZ") s.ArcDiz = value;
   if (key == "ARCCMT") s.ArcCmt = value;
-  if (key == "ADDSUM") listProgram.AddSum = value;
+  if (key == "ADDSUM") list.program.AddSum = value;
   if (key == "PRIVATE") s.Private = WholeValueIsY(value);
-  if (key == "DATE") listProgram.Date = value;
-  if (key == "AREA") OnArea(command, value);
+  if (key == "DATE") list.program.Date = value;
+  if (key == "AREA") OnArea(list, command, value);
 }
 
-void ReadCompactListSection(std::string_view header, const CompactListCommand& command) {
-  listMaker.Reset();
+void ReadCompactListSection(std::string_view header, const CompactListCommand& command, const ListColumns& columns,
+                            ListProgramSettings& program) {
+  ListRun list(program);
+  list.columns = columns;
   // Private areas are listed unless a PRIVATE line says otherwise.
-  Settings().Private = true;
+  list.settings.Private = true;
   SectionHooks hooks;
-  hooks.startSection = StartSectionState;
-  hooks.onLine = [&command](const ConfigLine& line) { ActOnLine(command, line); };
-  hooks.endSection = [&command] {
-    listMaker.FirstAreaDone = false;
-    if (listMaker.ListOpened) CompleteCompactList(command);
+  hooks.startSection = [&list] { StartSectionState(list); };
+  hooks.onLine = [&](const ConfigLine& line) { ActOnLine(list, command, line); };
+  hooks.endSection = [&] {
+    list.FirstAreaDone = false;
+    if (list.ListOpened) CompleteCompactList(list, command);
   };
   ReadSections(header, hooks);
   StatusMessage("■ Successfull"_cp);
@@ -142,10 +140,16 @@ void ReadCompactListSection(std::string_view header, const CompactListCommand& c
 
 }  // namespace
 
-void RunCompactMasterList(const Command& command) { ReadCompactListSection(command.section, kMasterList); }
+void RunCompactMasterList(const Command& command, const ListColumns& columns, ListProgramSettings& program) {
+  ReadCompactListSection(command.section, kMasterList, columns, program);
+}
 
-void RunCompactNewList(const Command& command) { ReadCompactListSection(command.section, kNewList); }
+void RunCompactNewList(const Command& command, const ListColumns& columns, ListProgramSettings& program) {
+  ReadCompactListSection(command.section, kNewList, columns, program);
+}
 
-void RunDownloadList(const Command& command) { ReadCompactListSection(command.section, kDownloadList); }
+void RunDownloadList(const Command& command, const ListColumns& columns, ListProgramSettings& program) {
+  ReadCompactListSection(command.section, kDownloadList, columns, program);
+}
 
 }  // namespace zet

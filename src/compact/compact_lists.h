@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "frame/program.h"
+#include "lists/list_columns.h"
+#include "lists/list_settings.h"
 
 namespace zet {
 
@@ -15,9 +17,10 @@ inline constexpr std::string_view kCompactListKeys[] = {"LISTFILE", "ADDFILE", "
 
 inline constexpr std::string_view kCompactBody = "tmplist.tmp";
 
-/// MKLIST, LASTUP and DOWNLD.
-void RunCompactMasterList(const Command& command);
-void RunCompactNewList(const Command& command);
-void RunDownloadList(const Command& command);
+/// MKLIST, LASTUP and DOWNLD, the entries read in the edition's `columns`,
+/// with the values the program's list makers carry over.
+void RunCompactMasterList(const Command& command, const ListColumns& columns, ListProgramSettings& program);
+void RunCompactNewList(const Command& command, const ListColumns& columns, ListProgramSettings& program);
+void RunDownloadList(const Command& command, const ListColumns& columns, ListProgramSettings& program);
 
 }  // namespace zet

@@ -21,13 +21,13 @@ namespace {
 constexpr CountWidths kSeenMatched{8, 10};
 
 // One row per area, its counts rewritten for every file.
-void ShowExecRow(ExecRun& exec) {
+void ShowExecRow(ExecRun& exec, std::string_view areaName) {
   if (exec.rowArea == exec.area) {
     SelectMainWindow();
     WriteAreaCounts(exec.seen, exec.matched, kSeenMatched);
   } else {
     StartAreaRowOfWalk();
-    WriteAreaRow(exec.area, board.area.Name, exec.seen, exec.matched, kSeenMatched);
+    WriteAreaRow(exec.area, areaName, exec.seen, exec.matched, kSeenMatched);
   }
   exec.rowArea = exec.area;
   rows.MainRow = WhereY();
@@ -35,15 +35,15 @@ void ShowExecRow(ExecRun& exec) {
 
 }  // namespace
 
-void ExecArea(ExecRun& exec, std::int32_t n) {
+void ExecArea(ExecRun& exec, std::int32_t n, const CurrentArea& area) {
   exec.area = n;
   StatusMessage(std::string("■ Searching area : "_cp) + IntText(n));
   LogLine("  + Creating Bat File");
   StartBatch(exec.batch);
   LogLine("  + Updating Bat File");
-  SearchAreaDirs({"  + Searching on HD for files",
-                  [&exec](std::string_view dir, const NameSearch&) { ExecDirectory(exec, dir); },
-                  [&exec](std::string_view, std::string_view name) { ExecFile(exec, name); }});
+  SearchAreaDirs(area, {"  + Searching on HD for files",
+                        [&exec](std::string_view dir, const NameSearch&) { ExecDirectory(exec, dir); },
+                        [&](std::string_view, std::string_view name) { ExecFile(exec, area.Name, name); }});
   WriteBatchTail(exec.batch, ProgramDosDirectory());
   exec.batch.Close();
   LogLine("  + Executing Bat file");
@@ -56,7 +56,7 @@ void ExecDirectory(ExecRun& exec, std::string_view dir) {
   exec.matched = 0;
 }
 
-void ExecFile(ExecRun& exec, std::string_view name) {
+void ExecFile(ExecRun& exec, std::string_view areaName, std::string_view name) {
   // Counted before the row is drawn, so that the row ends on the true counts.
   if (IsListableName(StripBlanks(name))) {
     ++exec.seen;
@@ -65,10 +65,10 @@ void ExecFile(ExecRun& exec, std::string_view name) {
       exec.batch.WriteLine(BuildCommandLine(exec.spec.commandTemplate, name));
     }
   }
-  ProcessingTick();
+  ProcessingTick(exec.walk.tick);
   ConsoleWrite(" S:" + ZeroPad3(exec.seen));
   StatusLine();
-  ShowExecRow(exec);
+  ShowExecRow(exec, areaName);
 }
 
 }  // namespace zet

@@ -18,7 +18,8 @@ void ActOnExecLine(ExecRun& exec, const ConfigLine& line) {
   if (key == "EXECFCMD") {
     exec.spec = ParseCommandSpec(value);
   } else if (key == "AREA") {
-    AreaLine(value, {"■ list for command to exec"_cp, [&exec](std::int32_t n) { ExecArea(exec, n); }}, exec.walk);
+    auto treat = [&exec](std::int32_t n, const CurrentArea& area) { ExecArea(exec, n, area); };
+    AreaLine(value, {"■ list for command to exec"_cp, treat}, exec.walk);
   }
 }
 

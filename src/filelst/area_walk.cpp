@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/display.h"
-#include "frame/progress.h"
 #include "frame/run_log.h"
 #include "frame/run_state.h"
 #include "frame/text.h"
@@ -16,8 +15,7 @@ namespace zet {
 
 namespace {
 
-void LogArea(std::int32_t n) {
-  const CurrentArea& area = board.area;
+void LogArea(std::int32_t n, const CurrentArea& area) {
   LogLine(" + Current Area   : " + IntText(n) + " = " + area.Name.substr(0, 50));
   LogLine("  - Area Path     : " + area.Path.substr(0, 50));
   LogLine("  - Sort Type     : " + IntText(area.SortType));
@@ -30,7 +28,7 @@ void AreaLine(std::string_view value, const AreaWalk& walk, AreaWalkMarks& marks
   if (!value.empty()) {
     if (!marks.areasCounted) CountBoardFiles();
     marks.areasCounted = true;
-    progress.tick = 1;
+    marks.tick = 1;
     StatusMessage(walk.checkingMessage);
     LogLine(" + Checking the list");
     std::string spec = StripBlanks(value);
@@ -50,10 +48,10 @@ AreaRange ParseAreaSpec(std::string_view value) {
 }
 
 void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk) {
-  auto maintain = [&walk](std::int32_t n) {
-    LogArea(n);
-    walk.treatArea(n);
-    ForgetAreaDirectories(board.area);
+  auto maintain = [&walk](std::int32_t n, const CurrentArea& area) {
+    LogArea(n, area);
+    walk.treatArea(n, area);
+    ForgetAreaDirectories(area);
     LogLine("  - Done...");
   };
   VisitAreas(first, last, {"■ Analyzing area : "_cp, maintain});

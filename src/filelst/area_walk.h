@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lists/area_range.h"
+#include "tribbs/board_data.h"
 
 namespace zet {
 
@@ -14,7 +15,7 @@ struct AreaWalk {
   /// StatusWindow text when an AREA line starts ("■ Checking the list").
   std::string_view checkingMessage;
   /// The command's work on area n, after the area's run-log lines.
-  std::function<void(std::int32_t n)> treatArea;
+  std::function<void(std::int32_t n, const CurrentArea& area)> treatArea;
 };
 
 /// What the walks of one command's AREA lines have done so far; kept by the
@@ -22,6 +23,7 @@ struct AreaWalk {
 struct AreaWalkMarks {
   bool tableStarted = false;  ///< the first AREA line redrew the area table
   bool areasCounted = false;  ///< AreaCount taken for this command
+  int tick = 0;  ///< the turning bar's counter, started anew by each walk
 };
 
 /// An AREA line: a value that is not empty has its areas walked; in every
@@ -35,7 +37,7 @@ AreaRange ParseAreaSpec(std::string_view value);
 /// The areas first..last walked (VisitAreas), each announced before its
 /// record is read, logged, treated and its directories' listings dropped.
 void MaintainAreas(std::int32_t first, std::int32_t last, const AreaWalk& walk);
-/// A new row of MainWindow for the current area (the first at the top);
+/// A new row of MainWindow for the area walked (the first at the top);
 /// the caller writes it and the cursor stays on it.
 void StartAreaRowOfWalk();
 

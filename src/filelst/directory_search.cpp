@@ -10,9 +10,9 @@
 
 namespace zet {
 
-void SearchAreaDirs(const DirectorySearch& search) {
+void SearchAreaDirs(const CurrentArea& area, const DirectorySearch& search) {
   LogLine(search.heading);
-  for (const std::string& dir : AreaDirectories(board.area))
+  for (const std::string& dir : AreaDirectories(area))
     SearchDirectory(dir + "\\*.*", dir, search);
 }
 

@@ -10,6 +10,8 @@
 
 namespace zet {
 
+struct CurrentArea;
+
 struct DirectorySearch {
   /// Run-log line before the first directory.
   std::string_view heading;
@@ -21,9 +23,9 @@ struct DirectorySearch {
   std::function<void(std::string_view dir, std::string_view name)> visitFile;
 };
 
-/// Every directory of the current area in order: SearchDirectory(dir +
-/// "\*.*", dir).
-void SearchAreaDirs(const DirectorySearch& search);
+/// Every directory of the area in order: SearchDirectory(dir + "\*.*",
+/// dir).
+void SearchAreaDirs(const CurrentArea& area, const DirectorySearch& search);
 /// The plain files matching the pattern, valid 8.3 names only.
 void SearchDirectory(std::string_view pattern, std::string_view dir, const DirectorySearch& search);
 /// Whether a file may appear in a list: not FILES.LST, no ".BAK" extension,

@@ -18,35 +18,19 @@
 
 namespace zet {
 
-FileListState fileList;
-
 std::string NotDone() { return run.DryRun ? " (dry run: not done)" : ""; }
-
-void FileListState::Reset() {
-  settings = {};
-  counts = {};
-  areaNumber = 0;
-  listCreated = false;
-  listStamp = {};
-  DropNewList();
-  reportedHidden.clear();
-  directoryCounter = 0;
-  twinNames.clear();
-}
 
 namespace {
 
-void TreatListArea(std::int32_t n) {
+void TreatListArea(FileListRun& fileList, std::int32_t n, const CurrentArea& area) {
   fileList.areaNumber = n;
-  if (board.area.ListPath.find(':') == std::string::npos) {
+  if (area.ListPath.find(':') == std::string::npos) {
     fileList.counts = {};
-    StartListRow();
+    StartListRow(n, area.Name, fileList.counts);
     LogLine("  - Error         : No FILES.LST found");
   }
-  MaintainList(n);
+  MaintainList(fileList, n, area);
 }
-
-const AreaWalk kListWalk{"■ Checking the list"_cp, TreatListArea};
 
 struct Switch {
   std::string_view key;
@@ -58,10 +42,10 @@ constexpr Switch kSwitches[] = {
     {"SORTLST", &FileListSettings::SortLst}, {"SORTONLY", &FileListSettings::SortOnly},
 };
 
-void OnSectionLine(const ConfigLine& line, AreaWalkMarks& marks) {
+void OnSectionLine(FileListRun& fileList, const AreaWalk& walk, const ConfigLine& line) {
   for (const Switch& s : kSwitches)
     if (line.key == s.key) fileList.settings.*s.value = SwitchOn(line.value);
-  if (line.key == "AREA") AreaLine(line.value, kListWalk, marks);
+  if (line.key == "AREA") AreaLine(line.value, walk, fileList.walk);
 }
 
 }  // namespace
@@ -69,11 +53,12 @@ void OnSectionLine(const ConfigLine& line, AreaWalkMarks& marks) {
 void RunFileListCommand(const Command&) { ReadFileListSection(); }
 
 void ReadFileListSection() {
-  fileList.Reset();
+  FileListRun fileList;
+  auto treat = [&fileList](std::int32_t n, const CurrentArea& area) { TreatListArea(fileList, n, area); };
+  const AreaWalk walk{"■ Checking the list"_cp, treat};
   if (run.DryRun) LogLine("  ! Dry run : nothing on the board is changed");
-  AreaWalkMarks marks;
   SectionHooks hooks;
-  hooks.onLine = [&marks](const ConfigLine& line) { OnSectionLine(line, marks); };
+  hooks.onLine = [&](const ConfigLine& line) { OnSectionLine(fileList, walk, line); };
   ReadSections("[FILELST]", hooks);
   StatusMessage("■ Successfull"_cp);
   LogLine("■ Successfull"_cp);

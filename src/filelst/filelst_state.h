@@ -1,6 +1,7 @@
 #pragma once
 // The state of a running FILELST: its switches, kept across its sections,
-// and the counts and the new list of the area being treated.
+// and the counts and the new list of the area being treated; owned by the
+// command's reading of its sections and handed to each step.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "filelst/area_walk.h"
 #include "platform/dos_file.h"
 #include "platform/file_stamp.h"
 
@@ -45,8 +47,9 @@ struct NewListState {
   std::unordered_set<std::string> listedNames;  ///< entry names of the new list
 };
 
-struct FileListState {
+struct FileListRun {
   FileListSettings settings;
+  AreaWalkMarks walk;  ///< of its AREA lines
   ReconcileCounts counts;
   std::int32_t areaNumber = 0;  ///< the area being treated
   bool listCreated = false;     ///< the area's list was missing and made empty
@@ -55,9 +58,7 @@ struct FileListState {
   std::set<std::string> reportedHidden;         ///< host files already reported
   std::int32_t directoryCounter = 0;            ///< files seen in the directory searched
   std::set<std::string> twinNames;  ///< names of the searched directory shown for two host files
-  void Reset();
 };
-extern FileListState fileList;
 
 /// What a dry run adds to each action it only reports; empty otherwise.
 std::string NotDone();

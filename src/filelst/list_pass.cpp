@@ -28,7 +28,8 @@ namespace zet {
 namespace {
 
 struct Pass {
-  std::int32_t area = 0;
+  std::int32_t number = 0;
+  const CurrentArea& area;
   bool reconcile = false;  ///< the maintenance runs
   bool sort = false;       ///< SORTLST
 };
@@ -39,12 +40,12 @@ bool HasDrive(std::string_view path) { return path.find(':') != std::string_view
 
 void SortHeading(const Pass& pass) {
   StatusLine();
-  ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(pass.area));
+  ConsoleWriteLn(std::string("■ Sorting   area : "_cp) + IntText(pass.number));
   rows.StatusRow = WhereY();
 }
 
-void LogSortOutcome(SortOutcome outcome) {
-  LogLine("  + Sorting " + StripBlanks(board.area.ListPath));
+void LogSortOutcome(const Pass& pass, SortOutcome outcome) {
+  LogLine("  + Sorting " + StripBlanks(pass.area.ListPath));
   if (outcome == SortOutcome::Sorted) LogLine("    - Done !" + NotDone());
   else if (outcome == SortOutcome::TooManyEntries) LogLine("   - Too Many Files to sort .. aborted");
   else LogLine("   - Already Sorted .... No works");
@@ -54,9 +55,8 @@ void LogSortOutcome(SortOutcome outcome) {
 /// plain file lies at the lock file's name (a stranger's link). A lock
 /// file that cannot be made ends the run as a list that cannot be written
 /// would; where the list's directory is missing there is nothing to lock.
-bool LockList(ListLock& lock) {
+bool LockList(ListLock& lock, const std::string& listPath) {
   if (run.DryRun) return true;
-  const std::string& listPath = board.area.ListPath;
   lock = TakeListLock(listPath, [&] {
     StatusMessage("■ Waiting for another run"_cp);
     TerminalFlush(console.screen);
@@ -73,43 +73,44 @@ bool LockList(ListLock& lock) {
 
 /// The list there is to read: false when there is none (a missing list the
 /// maintenance could not create, or one the sort alone finds missing).
-bool ListToRead(const Pass& pass) {
-  const std::string& listPath = board.area.ListPath;
+bool ListToRead(FileListRun& fileList, const Pass& pass) {
+  const std::string& listPath = pass.area.ListPath;
   if (FileExists(listPath)) return true;
-  return pass.reconcile && CreateMissingList(listPath);
+  return pass.reconcile && CreateMissingList(fileList, listPath);
 }
 
 /// An upload's entry the board appended to the old list between the last
 /// look at it and the rename goes on to the new list, as if it had come
 /// just after.
-void KeepLateEntries(ListSource& source) {
+void KeepLateEntries(const FileListRun& fileList, const Pass& pass, ListSource& source) {
   std::string late = source.AppendedPast(fileList.listStamp.size);
   if (late.empty()) return;
   TextOut list;
-  CheckDos(list.Append(board.area.ListPath));
+  CheckDos(list.Append(pass.area.ListPath));
   list.Write(late);
   list.Close();
-  LogLine("  - " + StripBlanks(board.area.ListPath) + " grew while it was put in place : its new entries kept");
+  LogLine("  - " + StripBlanks(pass.area.ListPath) + " grew while it was put in place : its new entries kept");
 }
 
 /// FILES.BAK, when the pass keeps it, then the new list put in place, both
 /// synced before either is renamed; false when the list is no longer the
 /// one the pass read.
-bool Publish(const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere, PublishSet& set) {
+bool Publish(FileListRun& fileList, const Pass& pass, ListSource& source, SortOutcome outcome, bool backupThere,
+             PublishSet& set) {
   bool unchanged = true;
-  auto stillWanted = [&unchanged] { return unchanged = StampOf(board.area.ListPath) == fileList.listStamp; };
-  bool changed = ListChanged() || outcome == SortOutcome::Sorted;
+  auto stillWanted = [&] { return unchanged = StampOf(pass.area.ListPath) == fileList.listStamp; };
+  bool changed = ListChanged(fileList.counts) || outcome == SortOutcome::Sorted;
   if (changed || (pass.sort && !backupThere)) source.KeepBackup();
-  KeepNewList();
+  KeepNewList(fileList.newList);
   PublishOrFail(set, stillWanted);
-  DropNewList();
-  if (unchanged) KeepLateEntries(source);
+  DropNewList(fileList.newList);
+  if (unchanged) KeepLateEntries(fileList, pass, source);
   return unchanged;
 }
 
-PassEnd RunPass(const Pass& pass) {
-  const std::string& listPath = board.area.ListPath;
-  if (!ListToRead(pass)) {
+PassEnd RunPass(FileListRun& fileList, const Pass& pass) {
+  const std::string& listPath = pass.area.ListPath;
+  if (!ListToRead(fileList, pass)) {
     if (pass.sort) SortHeading(pass);
     return PassEnd::Done;
   }
@@ -119,44 +120,45 @@ PassEnd RunPass(const Pass& pass) {
   ListSource source;
   // A dry run has not made the missing list: there is nothing to read.
   if (!(run.DryRun && fileList.listCreated)) source.Open(listPath, set);
-  OpenNewList(listPath, pass.reconcile, pass.sort, set);
-  if (pass.reconcile) ReconcileList(source);
+  OpenNewList(fileList.newList, listPath, pass.reconcile, pass.sort, set);
+  if (pass.reconcile) ReconcileList(fileList, pass.area, source);
   else
-    for (std::string line; source.Next(line);) WriteListLine(line);
+    for (std::string line; source.Next(line);) WriteListLine(fileList.newList, line);
   SortOutcome outcome = SortOutcome::AlreadySorted;
   if (pass.sort) {
     SortHeading(pass);
-    outcome = SortNewList(listPath, static_cast<std::int16_t>(board.area.SortType));
+    outcome = SortNewList(fileList.newList, listPath, static_cast<std::int16_t>(pass.area.SortType));
   }
-  if (!run.DryRun && !Publish(pass, source, outcome, backupThere, set)) return PassEnd::ListChanged;
-  if (pass.reconcile) LogCounts();
-  if (pass.sort) LogSortOutcome(outcome);
+  if (!run.DryRun && !Publish(fileList, pass, source, outcome, backupThere, set)) return PassEnd::ListChanged;
+  if (pass.reconcile) LogCounts(fileList.counts);
+  if (pass.sort) LogSortOutcome(pass, outcome);
   return PassEnd::Done;
 }
 
 }  // namespace
 
-void MaintainList(std::int32_t n) {
-  StartReconcile();
-  const std::string& listPath = board.area.ListPath;
+void MaintainList(FileListRun& fileList, std::int32_t n, const CurrentArea& area) {
+  StartReconcile(fileList, area);
+  const std::string& listPath = area.ListPath;
   const FileListSettings& s = fileList.settings;
-  const Pass pass{n, !s.SortOnly && HasDrive(listPath), s.SortLst};
+  const Pass pass{n, area, !s.SortOnly && HasDrive(listPath), s.SortLst};
   if (!pass.reconcile && !pass.sort) return;
   ListLock lock;
-  bool leftAlone = !HasDrive(listPath) || (pass.reconcile && !AnyAreaDirectoryReadable()) || !LockList(lock);
+  bool leftAlone =
+      !HasDrive(listPath) || (pass.reconcile && !AnyAreaDirectoryReadable(area)) || !LockList(lock, listPath);
   if (leftAlone) {
     if (pass.sort) SortHeading(pass);
     return;
   }
   std::string shown = StripBlanks(listPath);
-  for (int read = 1; RunPass(pass) == PassEnd::ListChanged; ++read) {
+  for (int read = 1; RunPass(fileList, pass) == PassEnd::ListChanged; ++read) {
     if (read == 2) {
       LogLine("  ! " + shown + " changed while it was rewritten, left alone");
       return;
     }
     LogLine("  - " + shown + " changed while it was rewritten : read again");
     fileList.counts = {};
-    ShowListCounts();
+    ShowListCounts(fileList.counts);
   }
 }
 

@@ -19,7 +19,10 @@
 
 namespace zet {
 
-/// For the area loaded by the walk, with the switches in force.
-void MaintainList(std::int32_t n);
+struct CurrentArea;
+struct FileListRun;
+
+/// For area n, as the walk read its record, with the run's switches in force.
+void MaintainList(FileListRun& fileList, std::int32_t n, const CurrentArea& area);
 
 }  // namespace zet

@@ -34,8 +34,7 @@ void WriteCount(int column, std::string_view lead, std::int64_t count, int n, Al
   WriteCell(column, cell);
 }
 
-void WriteCounts() {
-  const ReconcileCounts& c = fileList.counts;
+void WriteCounts(const ReconcileCounts& c) {
   constexpr std::string_view bar = "│"_cp;
   WriteCount(49, bar, c.addedToList, 4, Align::Right);
   WriteCount(56, bar, c.deletedFromDisk, 2, Align::Left);
@@ -46,16 +45,16 @@ void WriteCounts() {
 
 }  // namespace
 
-void StartListRow() {
+void StartListRow(std::int32_t n, std::string_view name, const ReconcileCounts& counts) {
   StartAreaRowOfWalk();
-  WriteAreaRowName(fileList.areaNumber, board.area.Name);
-  WriteCounts();
+  WriteAreaRowName(n, name);
+  WriteCounts(counts);
   rows.MainRow = WhereY();
 }
 
-void ShowListCounts() {
+void ShowListCounts(const ReconcileCounts& counts) {
   SelectMainWindow();
-  WriteCounts();
+  WriteCounts(counts);
 }
 
 }  // namespace zet

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "filelst/filelst_state.h"
 #include "filelst/sort_file_list.h"
 #include "platform/dos_file.h"
 
@@ -16,12 +17,12 @@ namespace zet {
 /// Starts the new list for `listPath`, to be published with `set`: written
 /// when `reconciling` (the maintenance rewrites the list), held for the
 /// sort when `forSort`.
-void OpenNewList(std::string_view listPath, bool reconciling, bool forSort, PublishSet& set);
+void OpenNewList(NewListState& list, std::string_view listPath, bool reconciling, bool forSort, PublishSet& set);
 /// One line of the new list; an entry line adds its name.
-void WriteListLine(std::string_view line);
+void WriteListLine(NewListState& list, std::string_view line);
 /// Whether an entry line of the list as built so far names the file
 /// (blanks removed; DOS names, so case does not matter).
-bool IsInList(std::string_view name);
+bool IsInList(const NewListState& list, std::string_view name);
 /// The MM-DD-YY date a list gives a file of that time stamp.
 std::string ListDateOf(const DosDateTime& time);
 /// An entry line as far as its description: the name padded to its
@@ -30,10 +31,10 @@ std::string ListDateOf(const DosDateTime& time);
 std::string EntryHead(std::string_view name, std::int32_t size, std::string_view date);
 /// Sorts the held lines by `sortType` into the new list, which a sort
 /// that changes the order rewrites also when the maintenance did not.
-SortOutcome SortNewList(std::string_view listPath, std::int16_t sortType);
+SortOutcome SortNewList(NewListState& list, std::string_view listPath, std::int16_t sortType);
 /// The new list, when one was written, goes to its set.
-void KeepNewList();
+void KeepNewList(NewListState& list);
 /// The new list given up, its work file removed.
-void DropNewList();
+void DropNewList(NewListState& list);
 
 }  // namespace zet

@@ -30,60 +30,61 @@ namespace {
 std::string ListedName(std::string_view line) { return CutAtDoubleBlank(NameColumns(line)); }
 
 /// A listed file that is still there: its line as it stays or is rewritten.
-void WriteCheckedEntry(const std::string& line, const FileFacts& disk) {
+void WriteCheckedEntry(FileListRun& fileList, const std::string& line, const FileFacts& disk) {
   std::string diskDate = ListDateOf(disk.time);
   bool dateDiffers = DateColumns(line, kFullListColumns) != diskDate;
   bool sizeDiffers = NumberOrZero(WrittenSizeColumns(line)) != disk.size;
   const FileListSettings& s = fileList.settings;
   if (!((dateDiffers && s.ChkDate) || (sizeDiffers && s.ChkSize))) {
-    WriteListLine(line);
+    WriteListLine(fileList.newList, line);
     return;
   }
   if (dateDiffers) ++fileList.counts.dateChanged;
   if (sizeDiffers) ++fileList.counts.sizeChanged;
   if (DebugOn()) LogLine("==> ok..");
-  WriteListLine(EntryHead(NameColumns(line), disk.size, diskDate) + std::string(DescriptionColumns(line)));
+  std::string rewritten = EntryHead(NameColumns(line), disk.size, diskDate);
+  WriteListLine(fileList.newList, rewritten += DescriptionColumns(line));
 }
 
 /// The list rebuilt entry by entry. Dropping an entry reads on past its
 /// description: the line that ends it is the next one.
-void RebuildList(ListSource& source) {
-  const std::vector<std::string> directories = AreaDirectories(board.area);
+void RebuildList(FileListRun& fileList, const CurrentArea& area, ListSource& source) {
+  const std::vector<std::string> directories = AreaDirectories(area);
   HoldDirectories held(directories);
   std::string line;
   bool lineWaiting = false;
   while (lineWaiting || source.Next(line)) {
     lineWaiting = false;
     if (IsContinuationLine(line)) {
-      WriteListLine(line);
+      WriteListLine(fileList.newList, line);
       continue;
     }
     ++fileList.counts.processed;
-    ProcessingTick();
+    ProcessingTick(fileList.walk.tick);
     ConsoleWrite(" F:" + ZeroPad3(fileList.counts.processed));
     std::string name = ListedName(line);
     std::optional<FoundInArea> found = FindOnDisk(name, directories);
     if (found && found->facts.error != 0) {
-      WriteListLine(line);
+      WriteListLine(fileList.newList, line);
       LogLine("    ! " + found->location + " cannot be looked up (DOS error " + IntText(found->facts.error) +
               ") : kept in the list");
       LogWhere(found->location);
       continue;
     }
     if (found) {
-      WriteCheckedEntry(line, found->facts);
-      ShowListCounts();
+      WriteCheckedEntry(fileList, line, found->facts);
+      ShowListCounts(fileList.counts);
       continue;
     }
     std::string report = std::string("    ! File Not Found »» "_cp) + name;
     if (!fileList.settings.ModLst) {
-      WriteListLine(line);
+      WriteListLine(fileList.newList, line);
       LogLine(report + " (Action = Nothing)");
       continue;
     }
     LogLine(report + std::string(" (Action = «RIP»)"_cp) + NotDone());
     ++fileList.counts.deletedFromList;
-    ShowListCounts();
+    ShowListCounts(fileList.counts);
     while (source.Next(line))
       if (!IsContinuationLine(line)) {
         lineWaiting = true;
@@ -110,21 +111,21 @@ std::optional<FoundInArea> FindOnDisk(std::string_view name, const std::vector<s
   return FindInAreaDirectories(directories, TrimDosPath(name), ListedFileFacts);
 }
 
-void StartReconcile() {
+void StartReconcile(FileListRun& fileList, const CurrentArea& area) {
   fileList.counts = {};
   fileList.listCreated = false;
   StatusLine();
-  StartListRow();
+  StartListRow(fileList.areaNumber, area.Name, fileList.counts);
 }
 
-bool AnyAreaDirectoryReadable() {
-  for (const std::string& dir : AreaDirectories(board.area))
+bool AnyAreaDirectoryReadable(const CurrentArea& area) {
+  for (const std::string& dir : AreaDirectories(area))
     if (DirectoryReadable(dir)) return true;
-  LogLine("  ! No directory of the area can be read : " + StripBlanks(board.area.ListPath) + " left alone");
+  LogLine("  ! No directory of the area can be read : " + StripBlanks(area.ListPath) + " left alone");
   return false;
 }
 
-bool CreateMissingList(const std::string& listPath) {
+bool CreateMissingList(FileListRun& fileList, const std::string& listPath) {
   std::string shown = StripBlanks(listPath);
   LogLine("   File " + shown + " non existant");
   if (!run.DryRun) {
@@ -141,13 +142,12 @@ bool CreateMissingList(const std::string& listPath) {
   return true;
 }
 
-void ReconcileList(ListSource& source) {
-  RebuildList(source);
-  SearchUnlistedFiles();
+void ReconcileList(FileListRun& fileList, const CurrentArea& area, ListSource& source) {
+  RebuildList(fileList, area, source);
+  SearchUnlistedFiles(fileList, area);
 }
 
-void LogCounts() {
-  const ReconcileCounts& c = fileList.counts;
+void LogCounts(const ReconcileCounts& c) {
   LogLine("   File processed         : " + IntText(c.processed));
   LogLine("        Deleted From List : " + IntText(c.deletedFromList));
   LogLine("        Deleted From HD   : " + IntText(c.deletedFromDisk));
@@ -156,8 +156,7 @@ void LogCounts() {
   LogLine("        Date changed      : " + IntText(c.dateChanged));
 }
 
-bool ListChanged() {
-  const ReconcileCounts& c = fileList.counts;
+bool ListChanged(const ReconcileCounts& c) {
   return c.deletedFromList + c.addedToList + c.sizeChanged + c.dateChanged != 0;
 }
 

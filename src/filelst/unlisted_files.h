@@ -5,11 +5,14 @@
 
 namespace zet {
 
+struct CurrentArea;
+struct FileListRun;
+
 /// SearchAreaDirs with FILELST's action for every file.
-void SearchUnlistedFiles();
+void SearchUnlistedFiles(FileListRun& fileList, const CurrentArea& area);
 /// Appends an entry for dir\name with the file's size, date and description.
-void AddListEntry(std::string_view dir, std::string_view name);
+void AddListEntry(FileListRun& fileList, std::string_view dir, std::string_view name);
 /// Erases an unlisted file; one that cannot be opened is left alone.
-void EraseFromDisk(std::string_view dir, std::string_view name);
+void EraseFromDisk(FileListRun& fileList, std::string_view dir, std::string_view name);
 
 }  // namespace zet

@@ -39,9 +39,9 @@ int ProgressSpinner(int counter, std::string_view label, std::string_view value)
   return Advanced(counter);
 }
 
-void ProcessingTick() {
-  WriteOnSecondStatusRow({"■ Processing     : "_cp, BarCharacter(progress.tick)});
-  progress.tick = Advanced(progress.tick);
+void ProcessingTick(int& tick) {
+  WriteOnSecondStatusRow({"■ Processing     : "_cp, BarCharacter(tick)});
+  tick = Advanced(tick);
 }
 
 }  // namespace zet

@@ -38,20 +38,21 @@ void WriteAddedFile(TextOut& page, std::string_view what, const std::string& nam
 /// so each cell is made once a page.
 class IconCells {
  public:
-  explicit IconCells(PageCharset charset) : charset_(charset) {}
+  IconCells(const ListSettings& settings, PageCharset charset) : settings_(settings), charset_(charset) {}
 
   const std::string& For(std::string_view name) {
     std::string_view extension = NameExtension(name);
     for (const auto& [made, cell] : cells_)
       if (made == extension) return cell;
     std::string cell = "<IMG SRC=\"";
-    AppendUrlFile(cell, listMaker.settings.Path2Img, charset_);
-    AppendUrlFile(cell, FileIcon(name), charset_);
+    AppendUrlFile(cell, settings_.Path2Img, charset_);
+    AppendUrlFile(cell, FileIcon(settings_, name), charset_);
     cell += "\">";
     return cells_.emplace_back(std::string(extension), std::move(cell)).second;
   }
 
  private:
+  const ListSettings& settings_;
   PageCharset charset_;
   std::vector<std::pair<std::string, std::string>> cells_;
 };
@@ -59,15 +60,15 @@ class IconCells {
 // A row goes into one buffer, kept from entry to entry, and to the page in
 // one write: lines ended by CR LF as the page's WriteLine would end them.
 void AppendRowStart(std::string& row, int number, std::string_view line, std::int32_t size,
-                    const AreaFiles& files, IconCells& icons, PageCharset charset) {
+                    const ListRun& listRun, const AreaFiles& files, IconCells& icons, PageCharset charset) {
   std::string name = EntryFileName(line);
-  ListDate date = EntryDate(line);
+  ListDate date = EntryDate(line, listRun.columns);
   row += "<TR>\r\n <TD align=center>";
   AppendIntText(row, number);
   row += "</TD>\r\n <TD align=center>";
   row += icons.For(name);
   row += "</TD>\r\n";
-  AppendFileCell(row, name, files, charset);
+  AppendFileCell(row, listRun.settings, name, files, charset);
   row += "\r\n <TD align=right>";
   AppendCountText(row, size);
   row += "</TD>\r\n <TD aling=center>";
@@ -87,15 +88,15 @@ void AppendDescription(std::string& row, std::string_view prefix, std::string_vi
 
 // The pages show one description line fewer than the text lists: the k-th
 // continuation line only while k + 1 < MAXDESC.
-bool ShowsContinuation(int k) { return ContinuationShown(k + 1); }
+bool ShowsContinuation(const ListSettings& settings, int k) { return ContinuationShown(settings, k + 1); }
 
 }  // namespace
 
-void WriteAreaPageHead(TextOut& page, PageCharset charset) {
-  std::string name = HtmlText(board.area.Name, charset);
+void WriteAreaPageHead(TextOut& page, std::string_view areaName, const ListSettings& settings, PageCharset charset) {
+  std::string name = HtmlText(areaName, charset);
   WritePageStart(page, PageBoardName(charset) + " : " + name, charset);
-  page.WriteLine(BodyLine(charset));
-  WriteAddedFile(page, "Header", listMaker.settings.Header, charset);
+  page.WriteLine(BodyLine(settings, charset));
+  WriteAddedFile(page, "Header", settings.Header, charset);
   page.WriteLine("<H1>" + name + "</H1>");
   page.WriteLine("<HR>");
   page.WriteLine("<TABLE BORDER=1 WIDTH=100% CELLSPACING=0 CELLPADDING=0>");
@@ -104,9 +105,9 @@ void WriteAreaPageHead(TextOut& page, PageCharset charset) {
     page.WriteLine(line);
 }
 
-void WriteAreaPageFoot(TextOut& page, PageCharset charset) {
+void WriteAreaPageFoot(TextOut& page, const ListSettings& settings, PageCharset charset) {
   page.WriteLine("</TABLE>");
-  WriteAddedFile(page, "Footer", listMaker.settings.Footer, charset);
+  WriteAddedFile(page, "Footer", settings.Footer, charset);
   page.WriteLine("</BODY>");
   page.WriteLine("</HTML>");
 }
@@ -114,19 +115,21 @@ void WriteAreaPageFoot(TextOut& page, PageCharset charset) {
 // Every line read at the top of the loop is an entry, whatever it begins
 // with; the lines beginning with a blank right after it are its
 // continuation lines, and the first line that does not is the next entry.
-void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, PageCharset charset) {
+void WriteAreaRows(TextOut& page, const ListRun& listRun, const CurrentArea& area, FileTally& tally,
+                   PageCharset charset) {
+  const ListSettings& settings = listRun.settings;
   TextIn list;
-  if (!OpenAreaList(list, listPath)) return;
+  if (!OpenAreaList(listRun, list, area.ListPath)) return;
   AreaFiles files;
-  if (listMaker.settings.ForSysop) files = ReadAreaFiles(board.area);
+  if (settings.ForSysop) files = ReadAreaFiles(area);
   ListReader reader(list, LeadingLines::AsEntries);
   ListEntry entry;
-  IconCells icons(charset);
+  IconCells icons(settings, charset);
   std::string row;
   while (reader.Next(entry)) {
-    std::int32_t size = EntrySize(entry.line);
+    std::int32_t size = EntrySize(entry.line, listRun.columns);
     row.clear();
-    AppendRowStart(row, tally.files + 1, entry.line, size, files, icons, charset);
+    AppendRowStart(row, tally.files + 1, entry.line, size, listRun, files, icons, charset);
     tally.files += 1;
     tally.bytes += size;
     ShowAreaCounts(tally);
@@ -134,7 +137,7 @@ void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, P
     AppendDescription(row, "", entry.line, charset);
     int k = 0;
     for (const std::string& line : entry.Continuation()) {
-      if (!ShowsContinuation(++k)) break;
+      if (!ShowsContinuation(settings, ++k)) break;
       AppendDescription(row, "<BR>", line, charset);
     }
     row += " </PRE></TD>\r\n</TR>\r\n";

@@ -5,12 +5,14 @@
 #include "html/html_text.h"
 #include "lists/list_settings.h"
 #include "platform/dos_file.h"
+#include "tribbs/board_data.h"
 
 namespace zet {
 
-void WriteAreaPageHead(TextOut& page, PageCharset charset);
-void WriteAreaPageFoot(TextOut& page, PageCharset charset);
+void WriteAreaPageHead(TextOut& page, std::string_view areaName, const ListSettings& settings, PageCharset charset);
+void WriteAreaPageFoot(TextOut& page, const ListSettings& settings, PageCharset charset);
 /// Rows for every entry of the area's FILES.LST, counted into `tally`.
-void WriteAreaRows(TextOut& page, std::string_view listPath, FileTally& tally, PageCharset charset);
+void WriteAreaRows(TextOut& page, const ListRun& listRun, const CurrentArea& area, FileTally& tally,
+                   PageCharset charset);
 
 }  // namespace zet

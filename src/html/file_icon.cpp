@@ -16,8 +16,7 @@ bool InClass(std::string_view extension, const std::string& members) {
 
 }  // namespace
 
-const std::string& FileIcon(std::string_view name) {
-  const ListSettings& s = listMaker.settings;
+const std::string& FileIcon(const ListSettings& s, std::string_view name) {
   std::string_view extension = NameExtension(name);
   const struct {
     const std::string& members;

@@ -17,16 +17,17 @@ namespace {
 // already open in this section is finished first (it may lie in that very
 // directory). An empty value would
 // name the current directory, configuration and run log included.
-void SetIndex(std::string_view directory) {
+void SetIndex(ListRun& listRun, SiteState& site, std::string_view directory) {
   if (directory.empty()) {
     LogLine("  ! INDEX line without a directory ignored: nothing cleaned, no index made");
     return;
   }
-  FinishOpenedList();
-  listProgram.Index = std::string(directory);
-  listMaker.settings.ListFile = listProgram.Index + "INDEX.HTM";
-  CleanIndexDir(listProgram.Index);
-  OpenIndexPage();
+  FinishOpenedList(listRun);
+  std::string& index = listRun.program.Index;
+  index = std::string(directory);
+  listRun.settings.ListFile = index + "INDEX.HTM";
+  CleanIndexDir(site, index);
+  OpenIndexPage(listRun, site);
 }
 
 // A header or footer file is checked when its line is read and dropped
@@ -40,10 +41,10 @@ void SetPageFile(std::string& setting, std::string_view key, std::string_view na
   setting.clear();
 }
 
-void CopyFilesToIndexDir(std::string_view key, std::string_view value) {
+void CopyFilesToIndexDir(SiteState& site, std::string_view index, std::string_view key, std::string_view value) {
   for (std::string_view names = value;;) {
     auto comma = names.find(',');
-    CopyToIndexDir(names.substr(0, comma), key, value);
+    CopyToIndexDir(site, index, names.substr(0, comma), key, value);
     if (comma == std::string_view::npos) return;
     names.remove_prefix(comma + 1);
   }
@@ -51,8 +52,8 @@ void CopyFilesToIndexDir(std::string_view key, std::string_view value) {
 
 }  // namespace
 
-bool ApplyHtmlKey(std::string_view key, std::string_view value) {
-  ListSettings& s = listMaker.settings;
+bool ApplyHtmlKey(ListRun& listRun, SiteState& site, std::string_view key, std::string_view value) {
+  ListSettings& s = listRun.settings;
   const struct {
     std::string_view key;
     std::string& setting;
@@ -69,13 +70,13 @@ bool ApplyHtmlKey(std::string_view key, std::string_view value) {
   // Images are copied into the site at once; a missing one empties its setting.
   for (const auto& c : copied) {
     if (key != c.key) continue;
-    c.setting = CopyImageToIndexDir(value, key, value);
+    c.setting = CopyImageToIndexDir(site, listRun.program.Index, value, key, value);
     return true;
   }
-  if (key == "INDEX") SetIndex(value);
+  if (key == "INDEX") SetIndex(listRun, site, value);
   else if (key == "HEADER") SetPageFile(s.Header, key, value);
   else if (key == "FOOTER") SetPageFile(s.Footer, key, value);
-  else if (key == "FILE2ADD") CopyFilesToIndexDir(key, value);
+  else if (key == "FILE2ADD") CopyFilesToIndexDir(site, listRun.program.Index, key, value);
   else if (key == "FORSYSOP") s.ForSysop = SwitchOn(value);
   else return false;
   return true;

@@ -4,6 +4,10 @@
 
 namespace zet {
 
+struct CurrentArea;
+struct ListRun;
+struct SiteState;
+
 /// The keys only HTMLLIST's section knows, besides the list makers' own.
 inline constexpr std::string_view kHtmlKeys[] = {
     "PATH2FIL", "PATH2IMG", "ARCFILE", "TEXT",   "ARCHIVE", "IMAGE",  "MUSIC",  "BCKGIMG",  "IMGDEF",
@@ -14,14 +18,14 @@ inline constexpr std::string_view kUtf8Charset = "UTF-8";
 
 /// Acts on a key of [HTMLLIST] that only the HTML list knows (INDEX,
 /// HEADER, FOOTER, FILE2ADD, BCKGIMG, the icon keys ...); false for others.
-bool ApplyHtmlKey(std::string_view key, std::string_view value);
+bool ApplyHtmlKey(ListRun& listRun, SiteState& site, std::string_view key, std::string_view value);
 /// OpenList for HTMLLIST: creates the index page (error screen, exit 1).
-void OpenIndexPage();
-void WriteIndexHead();
+void OpenIndexPage(ListRun& listRun, SiteState& site);
+void WriteIndexHead(ListRun& listRun, SiteState& site);
 /// An AREA line: the index page's head, at the first one after INDEX.
-void StartIndexContents();
-/// The HTMLLIST area body, for the current area.
-void ListAreaHtml(std::string_view listPath);
-void WriteIndexFoot();
+void StartIndexContents(ListRun& listRun, SiteState& site);
+/// The HTMLLIST area body: the area's page and its index row.
+void ListAreaHtml(ListRun& listRun, SiteState& site, const CurrentArea& area);
+void WriteIndexFoot(ListRun& listRun, SiteState& site);
 
 }  // namespace zet

@@ -7,7 +7,6 @@
 #include "frame/run_log.h"
 #include "html/html_text.h"
 #include "html/index_guard.h"
-#include "lists/list_settings.h"
 #include "platform/cp437.h"
 #include "platform/dos_file.h"
 #include "platform/dos_name.h"
@@ -16,8 +15,6 @@
 #include "platform/run_exit.h"
 
 namespace zet {
-
-SiteState site;
 
 void SiteState::ResetCleaning() {
   directory.clear();
@@ -37,7 +34,7 @@ bool IsAreaPageName(std::string_view name) {
   return digits.size() >= 4 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string CopyNamed(std::string_view name, std::string_view targetName, std::string_view key,
+std::string CopyNamed(SiteState& site, std::string_view name, std::string_view target, std::string_view key,
                       std::string_view value) {
   if (!FileExists(name)) {
     LogLine("  - Error : Action=" + std::string(key) + " option=" + std::string(value));
@@ -45,15 +42,14 @@ std::string CopyNamed(std::string_view name, std::string_view targetName, std::s
     LogWhere(name);
     return {};
   }
-  std::string target = listProgram.Index + std::string(targetName);
-  LogLine("  - Copying " + std::string(name) + " to " + target);
-  CopyFile(name, target);
+  LogLine("  - Copying " + std::string(name) + " to " + std::string(target));
+  CopyFile(site, name, target);
   return std::string(name);
 }
 
 }  // namespace
 
-void CleanIndexDir(std::string_view directory) {
+void CleanIndexDir(SiteState& site, std::string_view directory) {
   LogLine(" ■ Cleanup start"_cp);
   site.ResetCleaning();
   std::string holds = WhatIndexDirHolds(directory);
@@ -68,11 +64,11 @@ void CleanIndexDir(std::string_view directory) {
     if (IsAreaPageName(name)) site.old.push_back(std::string(directory) + name);
 }
 
-void KeepInIndexDir(std::string_view dosPath) {
+void KeepInIndexDir(SiteState& site, std::string_view dosPath) {
   if (!site.directory.empty()) site.written.insert(DosUpper(dosPath));
 }
 
-void FinishIndexDir() {
+void FinishIndexDir(SiteState& site) {
   site.open = false;
   PublishOrFail(site.files);
   for (const std::string& path : site.old) {
@@ -88,24 +84,26 @@ void FinishIndexDir() {
   site.ResetCleaning();
 }
 
-std::string CopyToIndexDir(std::string_view name, std::string_view key, std::string_view value) {
-  return CopyNamed(name, name, key, value);
+std::string CopyToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
+                           std::string_view value) {
+  return CopyNamed(site, name, std::string(index) + std::string(name), key, value);
 }
 
 // The pages name their images in lower case, which a DOS web server matched
 // whatever the case on disk; a Linux one needs the copy named so.
-std::string CopyImageToIndexDir(std::string_view name, std::string_view key, std::string_view value) {
-  return CopyNamed(name, ToUrlPath(name), key, value);
+std::string CopyImageToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
+                                std::string_view value) {
+  return CopyNamed(site, name, std::string(index) + ToUrlPath(name), key, value);
 }
 
-void CopyFile(std::string_view source, std::string_view target) {
+void CopyFile(SiteState& site, std::string_view source, std::string_view target) {
   BinaryIn in;
   // Creating the target would empty the source when both are one file (a
   // FILE2ADD before any INDEX names its own source as target).
   if (in.Open(source) != 0 || SameFile(source, target)) return;
   BinaryOut out;
   if ((site.open ? out.Create(target, site.files) : out.Create(target, Publish::Whole)) != 0) return;
-  KeepInIndexDir(target);
+  KeepInIndexDir(site, target);
   char block[kCopyBlock];
   for (;;) {
     std::size_t got = in.Read(block, kCopyBlock);

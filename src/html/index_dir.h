@@ -11,7 +11,7 @@
 
 namespace zet {
 
-/// The site being written. Its files (the index page, the area pages, the
+/// The site HTMLLIST's run is writing. Its files (the index page, the area pages, the
 /// images and extra files copied into it) wait under work names until the
 /// index page is complete, then go into place together, the index last, so
 /// that a failed or killed run leaves the previous site as it was. The files
@@ -27,27 +27,28 @@ struct SiteState {
   PageCharset indexCharset = PageCharset::CodePage;
   void ResetCleaning();
 };
-extern SiteState site;
 
 /// Marks the directory's plain files (a prefix ending in "\") to be erased
 /// once its new site is written: the files DOS searches see, and the area
 /// pages of areas 1000 and up, whose names are longer than 8.3.
-void CleanIndexDir(std::string_view directory);
+void CleanIndexDir(SiteState& site, std::string_view directory);
 /// A file the new site holds: it stays.
-void KeepInIndexDir(std::string_view dosPath);
+void KeepInIndexDir(SiteState& site, std::string_view dosPath);
 /// The index page is complete: the site goes into place, then the marked
 /// files it did not write are erased. A failure ends the run with the
 /// run-time error convention, the previous site left whole.
-void FinishIndexDir();
-/// Copies the file to the INDEX directory + its name; returns the name, or
-/// an empty text (logged with the key and value of the configuration line
-/// that names it) when it is missing.
-std::string CopyToIndexDir(std::string_view name, std::string_view key, std::string_view value);
+void FinishIndexDir(SiteState& site);
+/// Copies the file to the INDEX directory `index` + its name; returns the
+/// name, or an empty text (logged with the key and value of the
+/// configuration line that names it) when it is missing.
+std::string CopyToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
+                           std::string_view value);
 /// As CopyToIndexDir, the copy named as the pages reference it (lower case).
-std::string CopyImageToIndexDir(std::string_view name, std::string_view key, std::string_view value);
+std::string CopyImageToIndexDir(SiteState& site, std::string_view index, std::string_view name, std::string_view key,
+                                std::string_view value);
 /// Byte copy, published with the site while one is being written; does
 /// nothing when the source cannot be opened, the target cannot be created
 /// or both name the same file.
-void CopyFile(std::string_view source, std::string_view target);
+void CopyFile(SiteState& site, std::string_view source, std::string_view target);
 
 }  // namespace zet

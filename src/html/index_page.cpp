@@ -25,46 +25,48 @@ namespace zet {
 namespace {
 
 // The site's head and foot files are poured into the index page as they are.
-void AddIndexFile(const std::string& name) {
+void AddIndexFile(TextOut& page, PageCharset charset, const std::string& name) {
   if (name.empty()) return;
   LogLine("     Adding file : " + name);
-  IncludeFile(listMaker.head, name, IncludedForm(site.indexCharset));
+  IncludeFile(page, name, IncludedForm(charset));
 }
 
-std::string IndexRow(const FileTally& tally) {
-  return "<TR><TD align=center>" + ZeroPad3(listMaker.AreaNumber) + "</TD><TD><A HREF=" +
-         listMaker.PageName + ">" + HtmlText(PadRight(board.area.Name, 40), site.indexCharset) + "</A></TD>" +
+std::string IndexRow(const ListRun& listRun, std::string_view areaName, PageCharset charset,
+                     const FileTally& tally) {
+  return "<TR><TD align=center>" + ZeroPad3(listRun.AreaNumber) + "</TD><TD><A HREF=" +
+         listRun.PageName + ">" + HtmlText(PadRight(areaName, 40), charset) + "</A></TD>" +
          "<TD align=right>" + PadLeft(CountText(tally.files), 9) + "</TD>" + "<TD align=right>" +
          PadLeft(CountText(tally.bytes), 14) + "</TD></TR>";
 }
 
 }  // namespace
 
-void OpenIndexPage() {
-  const std::string& name = listMaker.settings.ListFile;
+void OpenIndexPage(ListRun& listRun, SiteState& site) {
+  const std::string& name = listRun.settings.ListFile;
   StatusMessage(std::string("■ Making Index : "_cp) + name);
   LogLine(std::string(" ■ Making Index : "_cp) + name);
-  listMaker.ListOpened = true;
-  listMaker.head.Close();
-  if (listMaker.head.Create(name, site.files) != 0) ListCreationFailed(name);
+  listRun.ListOpened = true;
+  listRun.head.Close();
+  if (listRun.head.Create(name, site.files) != 0) ListCreationFailed(name);
   site.open = true;
   site.indexCharset = PageCharset::CodePage;
-  KeepInIndexDir(name);
+  KeepInIndexDir(site, name);
   CountBoardFiles();
-  listMaker.totals = {};
+  listRun.totals = {};
 }
 
-void StartIndexContents() {
-  if (!listMaker.HtmlHeaderWritten) WriteIndexHead();
-  listMaker.HtmlHeaderWritten = true;
+void StartIndexContents(ListRun& listRun, SiteState& site) {
+  if (!listRun.HtmlHeaderWritten) WriteIndexHead(listRun, site);
+  listRun.HtmlHeaderWritten = true;
 }
 
-void WriteIndexHead() {
-  TextOut& page = listMaker.head;
-  PageCharset charset = site.indexCharset = SectionCharset();
+void WriteIndexHead(ListRun& listRun, SiteState& site) {
+  const ListSettings& s = listRun.settings;
+  TextOut& page = listRun.head;
+  PageCharset charset = site.indexCharset = SectionCharset(s);
   WritePageStart(page, PageBoardName(charset) + " Files Index", charset);
-  page.WriteLine(BodyLine(charset));
-  AddIndexFile(listMaker.settings.Header);
+  page.WriteLine(BodyLine(s, charset));
+  AddIndexFile(page, charset, s.Header);
   page.WriteLine("<CENTER>");
   page.WriteLine("<H1>" + PageBoardName(charset) + "</H1>");
   page.WriteLine("<HR>");
@@ -80,31 +82,32 @@ void WriteIndexHead() {
     page.WriteLine(line);
 }
 
-void ListAreaHtml(std::string_view listPath) {
-  std::string pageName = DosDirectoryPart(listMaker.settings.ListFile) + listMaker.PageName;
+void ListAreaHtml(ListRun& listRun, SiteState& site, const CurrentArea& area) {
+  const ListSettings& s = listRun.settings;
+  std::string pageName = DosDirectoryPart(s.ListFile) + listRun.PageName;
   LogLine("    Html File     : " + pageName);
   TextOut page;
   CheckDos(page.Create(pageName, site.files));
-  KeepInIndexDir(pageName);
-  PageCharset charset = SectionCharset();
-  WriteAreaPageHead(page, charset);
+  KeepInIndexDir(site, pageName);
+  PageCharset charset = SectionCharset(s);
+  WriteAreaPageHead(page, area.Name, s, charset);
   FileTally tally;
-  StartAreaRow();
-  WriteAreaRows(page, listPath, tally, charset);
-  FinishArea(tally);
-  listMaker.head.WriteLine(IndexRow(tally));
-  WriteAreaPageFoot(page, charset);
+  StartAreaRow(listRun, area);
+  WriteAreaRows(page, listRun, area, tally, charset);
+  FinishArea(listRun, tally);
+  listRun.head.WriteLine(IndexRow(listRun, area.Name, site.indexCharset, tally));
+  WriteAreaPageFoot(page, s, charset);
   page.Close();
 }
 
-void WriteIndexFoot() {
-  TextOut& page = listMaker.head;
+void WriteIndexFoot(ListRun& listRun, SiteState& site) {
+  TextOut& page = listRun.head;
   page.WriteLine("</TABLE>");
-  AddIndexFile(listMaker.settings.Footer);
+  AddIndexFile(page, site.indexCharset, listRun.settings.Footer);
   page.WriteLine("</BODY>");
   page.WriteLine("</HTML>");
   page.Close();
-  FinishIndexDir();
+  FinishIndexDir(site);
 }
 
 }  // namespace zet

@@ -12,8 +12,7 @@ namespace zet {
 namespace {
 
 // Without PATH2FIL the link is a file:// URL a browser on this host opens.
-std::string FileLink(const AreaFile& file) {
-  const ListSettings& s = listMaker.settings;
+std::string FileLink(const ListSettings& s, const AreaFile& file) {
   if (s.Path2Fil.empty()) return FileUrl(file.hostPath);
   return LinkUnderPath2Fil(s.Path2Fil, file.spelling);
 }
@@ -28,9 +27,10 @@ std::string LinkUnderPath2Fil(std::string_view path2fil, std::string_view spelli
   return link += ToUrlSlashes(WithoutDrive(spelling));
 }
 
-void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& files, PageCharset charset) {
+void AppendFileCell(std::string& out, const ListSettings& settings, std::string_view name, const AreaFiles& files,
+                    PageCharset charset) {
   out += " <TD>";
-  if (!listMaker.settings.ForSysop) {
+  if (!settings.ForSysop) {
     AppendHtmlText(out, name, charset);
     out += "</TD>";
     return;
@@ -42,7 +42,7 @@ void AppendFileCell(std::string& out, std::string_view name, const AreaFiles& fi
     return;
   }
   out += "<A HREF=";
-  AppendHtmlText(out, PageUrl(FileLink(*location), charset), charset);
+  AppendHtmlText(out, PageUrl(FileLink(settings, *location), charset), charset);
   out += '>';
   AppendHtmlText(out, name, charset);
   out += "</A></TD>";

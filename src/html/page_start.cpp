@@ -7,8 +7,8 @@
 
 namespace zet {
 
-PageCharset SectionCharset() {
-  return listMaker.settings.Charset == kUtf8Charset ? PageCharset::Utf8 : PageCharset::CodePage;
+PageCharset SectionCharset(const ListSettings& settings) {
+  return settings.Charset == kUtf8Charset ? PageCharset::Utf8 : PageCharset::CodePage;
 }
 
 void WritePageStart(TextOut& page, std::string_view title, PageCharset charset) {
@@ -28,8 +28,7 @@ std::string PageBoardName(PageCharset charset) {
   return HtmlText(init.BoardName, charset);
 }
 
-std::string BodyLine(PageCharset charset) {
-  const ListSettings& s = listMaker.settings;
+std::string BodyLine(const ListSettings& s, PageCharset charset) {
   if (s.BckgImg.empty()) return "<BODY>";
   std::string line = "<BODY BACKGROUND=";
   AppendUrlFile(line, s.Path2Img, charset);

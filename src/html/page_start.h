@@ -9,8 +9,10 @@
 
 namespace zet {
 
+struct ListSettings;
+
 /// The section's CHARSET: UTF-8 when it names it, else the code page.
-PageCharset SectionCharset();
+PageCharset SectionCharset(const ListSettings& settings);
 /// "<HTML>", the program comment, the head with the character set (in
 /// UTF-8) and the title.
 void WritePageStart(TextOut& page, std::string_view title, PageCharset charset);
@@ -22,6 +24,6 @@ inline IncludedText IncludedForm(PageCharset charset) {
   return charset == PageCharset::Utf8 ? IncludedText::Utf8 : IncludedText::AsWritten;
 }
 /// "<BODY>", or with BCKGIMG its background image.
-std::string BodyLine(PageCharset charset);
+std::string BodyLine(const ListSettings& settings, PageCharset charset);
 
 }  // namespace zet

@@ -20,38 +20,40 @@ namespace {
 
 std::string First50Stripped(std::string_view text) { return StripBlanks(text.substr(0, 50)); }
 
-void LogArea(std::int32_t n) {
-  const CurrentArea& area = board.area;
+void LogArea(const ListRun& listRun, std::int32_t n, const CurrentArea& area) {
   LogLine(" + Cur Area   : " + IntText(n) + " = " + area.Name);
   LogLine("  - Path/List : " + First50Stripped(area.Path) + "|" + First50Stripped(area.ListPath));
-  if (listMaker.maker->logsAreaPage) LogLine("  - Html List     : " + listMaker.PageName);
+  if (listRun.maker->logsAreaPage) LogLine("  - Html List     : " + listRun.PageName);
 }
 
-void VisitArea(std::int32_t n) {
-  listMaker.AreaNumber = n;
-  listMaker.PageName = "farea" + ZeroPad3(n) + ".htm";
-  LogArea(n);
-  if (board.area.IsPrivate() && !listMaker.settings.Private) return;
-  listMaker.NoList = board.area.ListPath.find(':') == std::string::npos;
-  if (listMaker.NoList) {
-    StartAreaRow();
+void VisitArea(ListRun& listRun, std::int32_t n, const CurrentArea& area) {
+  listRun.AreaNumber = n;
+  listRun.PageName = "farea" + ZeroPad3(n) + ".htm";
+  LogArea(listRun, n, area);
+  if (area.IsPrivate() && !listRun.settings.Private) return;
+  listRun.NoList = area.ListPath.find(':') == std::string::npos;
+  if (listRun.NoList) {
+    StartAreaRow(listRun, area);
     LogLine("  - Error         : No FILES.LST found");
   }
-  ListArea();
+  ListArea(listRun, area);
   LogLine("  - Done...");
-  ++listMaker.counters.AreasListed;
-  listMaker.FirstAreaDone = true;
+  ++listRun.counters.AreasListed;
+  listRun.FirstAreaDone = true;
 }
 
 }  // namespace
 
-void BuildList(const Command& command, std::string_view areas) { BuildList(command, areas, {{}, VisitArea}); }
+void BuildList(ListRun& listRun, const Command& command, std::string_view areas) {
+  BuildList(listRun, command, areas,
+            {{}, [&listRun](std::int32_t n, const CurrentArea& area) { VisitArea(listRun, n, area); }});
+}
 
-void BuildList(const Command& command, std::string_view areas, const AreaVisitor& visitor) {
+void BuildList(const ListRun& listRun, const Command& command, std::string_view areas, const AreaVisitor& visitor) {
   StatusMessage("■ Building the list"_cp);
   LogLine(" + Building the list");
   std::string value = RemoveChar(areas, ' ');
-  if (!listMaker.FirstAreaDone) {
+  if (!listRun.FirstAreaDone) {
     SelectFullScreen();
     RedrawAreaTable(command);
   }
@@ -67,13 +69,13 @@ void VisitAreas(std::int32_t first, std::int32_t last, const AreaVisitor& visito
   }
   for (std::int32_t n = std::max(first, 1); n <= last; ++n) {
     StatusMessage(std::string(visitor.announce) + IntText(n));
-    if (LoadCurrentArea(n)) visitor.visit(n);
+    if (CurrentArea area; LoadCurrentArea(n, area)) visitor.visit(n, area);
   }
 }
 
-void StartAreaRow() {
-  StartAreaRowLine(listMaker.AreaRowShown);
-  WriteAreaRow(listMaker.AreaNumber, board.area.Name, 0, 0);
+void StartAreaRow(ListRun& listRun, const CurrentArea& area) {
+  StartAreaRowLine(listRun.AreaRowShown);
+  WriteAreaRow(listRun.AreaNumber, area.Name, 0, 0);
   rows.MainRow = WhereY();
 }
 
@@ -81,26 +83,26 @@ void ShowAreaCounts(const FileTally& tally) {
   if (TerminalFrameDue()) WriteAreaCounts(tally.files, tally.bytes);
 }
 
-void FinishArea(const FileTally& tally) {
+void FinishArea(ListRun& listRun, const FileTally& tally) {
   WriteAreaCounts(tally.files, tally.bytes);
-  listMaker.totals.files += tally.files;
-  listMaker.totals.bytes += tally.bytes;
+  listRun.totals.files += tally.files;
+  listRun.totals.bytes += tally.bytes;
   rows.MainRow = WhereY();
 }
 
 // A missing list gives an area without entries, without a word. One that is
 // there but cannot be read (another program holds it locked, a directory in
 // its place) would look the same in the list: the run log says why.
-bool OpenAreaList(TextIn& list, std::string_view listPath) {
-  if (listMaker.NoList) return false;
+bool OpenAreaList(const ListRun& listRun, TextIn& list, std::string_view listPath) {
+  if (listRun.NoList) return false;
   int error = list.Open(listPath);
   if (error == dos_error::kAccessDenied)
     LogLine("  ! " + StripBlanks(listPath) + " cannot be read (DOS error 5) : listed without entries");
   return error == 0;
 }
 
-bool ContinuationShown(int k) {
-  std::int32_t limit = listMaker.settings.MaxDesc;
+bool ContinuationShown(const ListSettings& settings, int k) {
+  std::int32_t limit = settings.MaxDesc;
   return limit == 0 || k < limit;
 }
 

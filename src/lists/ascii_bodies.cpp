@@ -28,24 +28,25 @@ constexpr int kEntryWidth = 71;
 
 // Continuation lines belong to the entry above them; those of an entry that
 // is not listed, and any before the first entry, are not written.
-void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& window, FileTally& tally) {
+void ReadEntries(ListRun& listRun, const CurrentArea& area, TextIn& list, const AsciiBody& style,
+                 const NewFileWindow& window, FileTally& tally) {
   std::string framed;
-  auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, window); };
-  AreaFeed feed(style.newOnly);
+  auto listed = [&](std::string_view line) { return !style.newOnly || IsNewEntry(line, listRun.columns, window); };
+  AreaFeed feed(listRun, area, style.newOnly);
   ListReader reader(list, LeadingLines::Skip, listed);
   ListEntry entry;
   while (reader.Next(entry)) {
-    if (tally.files == 0) WriteAreaHeader();
+    if (tally.files == 0) WriteAreaHeader(listRun, area);
     ++tally.files;
-    tally.bytes += EntrySize(entry.line);
+    tally.bytes += EntrySize(entry.line, listRun.columns);
     ShowAreaCounts(tally);
     FramedLine(framed, entry.line, kEntryWidth);
-    listMaker.body.WriteLine(framed);
+    listRun.body.WriteLine(framed);
     int continuation = 0;
     for (const std::string& line : entry.Continuation()) {
-      if (!ContinuationShown(++continuation)) break;
+      if (!ContinuationShown(listRun.settings, ++continuation)) break;
       FramedLine(framed, line, style.continuationWidth);
-      listMaker.body.WriteLine(framed);
+      listRun.body.WriteLine(framed);
     }
     feed.Take(entry);
   }
@@ -55,31 +56,29 @@ void ReadEntries(TextIn& list, const AsciiBody& style, const NewFileWindow& wind
 // listed, a framed line per entry and shown continuation line, its foot
 // T1-T4. An area without a listed entry has no block, only its line in the
 // table of contents.
-void ListAreaBlock(std::string_view listPath, const AsciiBody& style) {
+void ListAreaBlock(ListRun& listRun, const CurrentArea& area, const AsciiBody& style) {
   FileTally tally;
-  StartAreaRow();
+  StartAreaRow(listRun, area);
   NewFileWindow window;
-  if (style.newOnly) window = TodaysWindow();
+  if (style.newOnly) window = TodaysWindow(listRun.program.Date);
   TextIn list;
-  if (OpenAreaList(list, listPath)) ReadEntries(list, style, window, tally);
+  if (OpenAreaList(listRun, list, area.ListPath)) ReadEntries(listRun, area, list, style, window, tally);
   if (tally.files > 0)
-    WriteLines(listMaker.body, AreaFootLines(std::string(style.countLabel) + CountText(tally.files),
-                                             tally.bytes));
-  FinishArea(tally);
-  listMaker.head.WriteLine(ContentsLine(listMaker.AreaNumber, board.area.Name, tally));
+    WriteLines(listRun.body, AreaFootLines(std::string(style.countLabel) + CountText(tally.files), tally.bytes));
+  FinishArea(listRun, tally);
+  listRun.head.WriteLine(ContentsLine(listRun.AreaNumber, area.Name, tally));
 }
 
 }  // namespace
 
-void ListAreaAscii(std::string_view listPath) { ListAreaBlock(listPath, kMasterBody); }
+void ListAreaAscii(ListRun& listRun, const CurrentArea& area) { ListAreaBlock(listRun, area, kMasterBody); }
 
-void ListAreaNew(std::string_view listPath) { ListAreaBlock(listPath, kNewBody); }
+void ListAreaNew(ListRun& listRun, const CurrentArea& area) { ListAreaBlock(listRun, area, kNewBody); }
 
-void WriteAreaHeader() {
-  const CurrentArea& area = board.area;
+void WriteAreaHeader(ListRun& listRun, const CurrentArea& area) {
   AreaKind kind{area.IsPrivate(), area.IsCdRom(), area.IsOffLine()};
-  WriteLines(listMaker.body, AreaHeaderLines(listMaker.AreaNumber, area.Level, area.Name, FullAreaLabels(kind)));
-  SectionCounters& counters = listMaker.counters;
+  WriteLines(listRun.body, AreaHeaderLines(listRun.AreaNumber, area.Level, area.Name, FullAreaLabels(kind)));
+  SectionCounters& counters = listRun.counters;
   ++(kind.cdRom ? counters.CdRom : counters.HardDisk);
   ++(kind.offLine ? counters.OffLine : counters.OnLine);
 }

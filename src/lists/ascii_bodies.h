@@ -5,12 +5,15 @@
 
 namespace zet {
 
+struct CurrentArea;
+struct ListRun;
+
 /// MKLIST: every entry of the area's FILES.LST.
-void ListAreaAscii(std::string_view listPath);
+void ListAreaAscii(ListRun& listRun, const CurrentArea& area);
 /// LASTUP: the entries that pass the new-file test.
-void ListAreaNew(std::string_view listPath);
-/// A1-A6 for the current area, counted by medium and on-line state; written
-/// at the area's first listed entry.
-void WriteAreaHeader();
+void ListAreaNew(ListRun& listRun, const CurrentArea& area);
+/// A1-A6 for the area, counted by medium and on-line state; written at the
+/// area's first listed entry.
+void WriteAreaHeader(ListRun& listRun, const CurrentArea& area);
 
 }  // namespace zet

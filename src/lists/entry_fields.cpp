@@ -65,20 +65,14 @@ std::int32_t EntrySize(std::string_view line, const ListColumns& columns) {
   return NumberOrZero(Columns(line, columns.sizeFirst, columns.sizeWidth));
 }
 
-std::int32_t EntrySize(std::string_view line) { return EntrySize(line, listProgram.Columns); }
-
 ListDate EntryDate(std::string_view line, const ListColumns& columns) {
   if constexpr (kFastScans) return DateFieldsAtOnce(line, columns);
   return DateFieldsPlain(line, columns);
 }
 
-ListDate EntryDate(std::string_view line) { return EntryDate(line, listProgram.Columns); }
-
 std::string_view DateColumns(std::string_view line, const ListColumns& columns) {
   return Columns(line, columns.month, kDateWidth);
 }
-
-std::string_view DateColumns(std::string_view line) { return DateColumns(line, listProgram.Columns); }
 
 std::string_view NameColumns(std::string_view line) { return Columns(line, 1, kNameWidth); }
 

@@ -26,12 +26,8 @@ inline bool IsListDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The size columns as a whole number after leading blanks; 0 for anything else.
 std::int32_t EntrySize(std::string_view line, const ListColumns& columns);
-/// The same in the columns of the program's edition.
-std::int32_t EntrySize(std::string_view line);
 /// The date as each field's number rule reads it.
 ListDate EntryDate(std::string_view line, const ListColumns& columns);
-/// The same in the columns of the program's edition.
-ListDate EntryDate(std::string_view line);
 
 /// The date fields' rule: each field a whole number, else 0.
 ListDate DateFieldsPlain(std::string_view line, const ListColumns& columns);
@@ -40,8 +36,6 @@ ListDate DateFieldsAtOnce(std::string_view line, const ListColumns& columns);
 
 /// The eight date columns as written, MM-DD-YY.
 std::string_view DateColumns(std::string_view line, const ListColumns& columns);
-/// The same in the columns of the program's edition.
-std::string_view DateColumns(std::string_view line);
 /// Two-digit years: 80-99 are 19YY, 00-79 are 20YY, so that uploads after
 /// 1999 compare and sort as the later dates they are. A line without a
 /// readable year (a continuation line) is dated 1900.

@@ -11,36 +11,31 @@
 
 namespace zet {
 
-namespace {
-
-const ListMaker& Maker() { return *listMaker.maker; }
-
-}  // namespace
-
-bool ApplyCommandKey(std::string_view key, std::string_view value) {
-  return Maker().applyKey != nullptr && Maker().applyKey(key, value);
+bool ApplyCommandKey(ListRun& listRun, std::string_view key, std::string_view value) {
+  const ListMaker& maker = *listRun.maker;
+  return maker.applyKey && maker.applyKey(listRun, key, value);
 }
 
-void OpenCommandList() { Maker().openList(); }
+void OpenCommandList(ListRun& listRun) { listRun.maker->openList(listRun); }
 
-void FinishOpenedList() {
-  if (!listMaker.ListOpened) return;
-  CompleteCommandList();
-  listMaker.FirstAreaDone = listMaker.HtmlHeaderWritten = false;
-  listMaker.counters = {};
+void FinishOpenedList(ListRun& listRun) {
+  if (!listRun.ListOpened) return;
+  CompleteCommandList(listRun);
+  listRun.FirstAreaDone = listRun.HtmlHeaderWritten = false;
+  listRun.counters = {};
 }
 
-void StartCommandContents() { Maker().startContents(); }
+void StartCommandContents(ListRun& listRun) { listRun.maker->startContents(listRun); }
 
-void ListArea() {
-  StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(listMaker.AreaNumber));
-  Maker().listArea(board.area.ListPath);
+void ListArea(ListRun& listRun, const CurrentArea& area) {
+  StatusMessage(std::string("■ Analyzing Area : "_cp) + IntText(listRun.AreaNumber));
+  listRun.maker->listArea(listRun, area);
 }
 
-void CompleteCommandList() {
-  Maker().completeList();
-  listMaker.ListOpened = false;
-  if (!listMaker.settings.ArcCmd.empty()) Maker().archiveList();
+void CompleteCommandList(ListRun& listRun) {
+  listRun.maker->completeList(listRun);
+  listRun.ListOpened = false;
+  if (!listRun.settings.ArcCmd.empty()) listRun.maker->archiveList(listRun);
 }
 
 }  // namespace zet

@@ -22,25 +22,23 @@ namespace zet {
 
 namespace {
 
-ListSettings& Settings() { return listMaker.settings; }
-
 // A second list opened in one section: the first one is finished first, as
 // at the end of a section, so that its areas do not end up in the second.
-void OnListFile(std::string_view value) {
-  FinishOpenedList();
-  Settings().ListFile = std::string(value);
-  OpenCommandList();
+void OnListFile(ListRun& listRun, std::string_view value) {
+  FinishOpenedList(listRun);
+  listRun.settings.ListFile = std::string(value);
+  OpenCommandList(listRun);
 }
 
-void OnAddFile(std::string_view value) {
+void OnAddFile(ListRun& listRun, std::string_view value) {
   std::string name(value);
-  Settings().AddFile = name;
-  if (!listMaker.head.IsOpen()) {
+  listRun.settings.AddFile = name;
+  if (!listRun.head.IsOpen()) {
     LogLine("  ! ADDFILE " + name + " skipped : no list is open");
     return;
   }
   if (FileExists(name)) {
-    IncludeFile(listMaker.head, name);
+    IncludeFile(listRun.head, name);
     return;
   }
   LogLine("ADDFILE line of the Config file");
@@ -48,39 +46,39 @@ void OnAddFile(std::string_view value) {
   LogWhere(name);
 }
 
-void OnMaxDesc(std::string_view value) {
-  if (!ParseWholeNumber(value == "*" ? "0" : value, Settings().MaxDesc)) FailWithCode(10, "MAXDESC", value);
+void OnMaxDesc(ListRun& listRun, std::string_view value) {
+  if (!ParseWholeNumber(value == "*" ? "0" : value, listRun.settings.MaxDesc)) FailWithCode(10, "MAXDESC", value);
 }
 
 // An AREA line walks its areas into the list opened in this section; the
 // list of an earlier section is finished and closed by now.
-void OnArea(std::string_view value) {
-  if (Settings().ListFile.empty() || value.empty()) return;
-  if (!listMaker.ListOpened) {
+void OnArea(ListRun& listRun, std::string_view value) {
+  if (listRun.settings.ListFile.empty() || value.empty()) return;
+  if (!listRun.ListOpened) {
     LogLine("  ! AREA=" + std::string(value) + " skipped : no list opened in this section");
     return;
   }
-  StartCommandContents();
-  BuildList(*run.Current, value);
-  listMaker.FirstAreaDone = true;
+  StartCommandContents(listRun);
+  BuildList(listRun, *run.Current, value);
+  listRun.FirstAreaDone = true;
 }
 
 struct ListKey {
   std::string_view key;
-  void (*act)(std::string_view value);
+  void (*act)(ListRun& listRun, std::string_view value);
 };
 constexpr ListKey kListKeys[] = {
     {"LISTFILE", OnListFile},
     {"ADDFILE", OnAddFile},
-    {"ARCCMD", [](std::string_view v) { Settings().ArcCmd = std::string(v); }},
-    {"ARCDIZ", [](std::string_view v) { Settings().ArcDiz = std::string(v); }},
-    {"ARCCMT", [](std::string_view v) { Settings().ArcCmt = std::string(v); }},
-    {"ARCADD", [](std::string_view v) { listProgram.ArcAdd = std::string(v); }},
-    {"ADDSUM", [](std::string_view v) { listProgram.AddSum = std::string(v); }},
-    {"DELASCII", [](std::string_view v) { Settings().DelAscii = SwitchOn(v); }},
-    {"PRIVATE", [](std::string_view v) { Settings().Private = SwitchOn(v); }},
+    {"ARCCMD", [](ListRun& l, std::string_view v) { l.settings.ArcCmd = std::string(v); }},
+    {"ARCDIZ", [](ListRun& l, std::string_view v) { l.settings.ArcDiz = std::string(v); }},
+    {"ARCCMT", [](ListRun& l, std::string_view v) { l.settings.ArcCmt = std::string(v); }},
+    {"ARCADD", [](ListRun& l, std::string_view v) { l.program.ArcAdd = std::string(v); }},
+    {"ADDSUM", [](ListRun& l, std::string_view v) { l.program.AddSum = std::string(v); }},
+    {"DELASCII", [](ListRun& l, std::string_view v) { l.settings.DelAscii = SwitchOn(v); }},
+    {"PRIVATE", [](ListRun& l, std::string_view v) { l.settings.Private = SwitchOn(v); }},
     {"MAXDESC", OnMaxDesc},
-    {"DATE", [](std::string_view v) { listProgram.Date = std::string(v); }},
+    {"DATE", [](ListRun& l, std::string_view v) { l.program.Date = std::string(v); }},
     {"AREA", OnArea},
 };
 
@@ -92,19 +90,19 @@ static_assert([] {
   return true;
 }());
 
-void ActOnListLine(const ConfigLine& line) {
+void ActOnListLine(ListRun& listRun, const ConfigLine& line) {
   const std::string& key = line.key;
   const std::string& value = line.value;
-  if (ApplyCommandKey(key, value)) return;
+  if (ApplyCommandKey(listRun, key, value)) return;
   for (const ListKey& entry : kListKeys)
-    if (entry.key == key) entry.act(value);
+    if (entry.key == key) entry.act(listRun, value);
 }
 
-void EndListSection() {
-  listMaker.FirstAreaDone = false;
-  listMaker.AreaRowShown = false;
-  if (listMaker.ListOpened) {
-    CompleteCommandList();
+void EndListSection(ListRun& listRun) {
+  listRun.FirstAreaDone = false;
+  listRun.AreaRowShown = false;
+  if (listRun.ListOpened) {
+    CompleteCommandList(listRun);
     SelectFullScreen();
     ClrScr();
     ShowBanner(*run.Current);
@@ -112,26 +110,27 @@ void EndListSection() {
   rows.StatusRow = 1;
 }
 
-void DeleteAsciiList() {
-  const ListSettings& s = Settings();
+void DeleteAsciiList(const ListSettings& s) {
   if (s.DelAscii && FileExists(s.ListFile)) CheckDos(EraseFile(s.ListFile));
 }
 
 }  // namespace
 
-void ReadListSection(std::string_view header, const ListMaker& maker) {
-  listMaker.Reset();
-  listMaker.maker = &maker;
+void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns,
+                     ListProgramSettings& program) {
+  ListRun listRun(program);
+  listRun.maker = &maker;
+  listRun.columns = columns;
   SectionHooks hooks;
-  hooks.beforeSearch = [] { listMaker.ListOpened = listMaker.HtmlHeaderWritten = false; };
-  hooks.startSection = [] {
-    Settings().ResetSectionKeys();
-    listMaker.counters = {};
+  hooks.beforeSearch = [&listRun] { listRun.ListOpened = listRun.HtmlHeaderWritten = false; };
+  hooks.startSection = [&listRun] {
+    listRun.settings.ResetSectionKeys();
+    listRun.counters = {};
   };
-  hooks.onLine = ActOnListLine;
-  hooks.endSection = EndListSection;
+  hooks.onLine = [&listRun](const ConfigLine& line) { ActOnListLine(listRun, line); };
+  hooks.endSection = [&listRun] { EndListSection(listRun); };
   ReadSections(header, hooks);
-  DeleteAsciiList();
+  DeleteAsciiList(listRun.settings);
   StatusMessage("■ Successfull"_cp);
   LogLine("■■■ Successfull"_cp);
 }

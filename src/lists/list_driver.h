@@ -6,9 +6,13 @@
 namespace zet {
 
 struct ListMaker;
+struct ListColumns;
+struct ListProgramSettings;
 
-/// Every occurrence of `header` ("[MKLIST]") read and acted on by `maker`;
-/// then DELASCII.
-void ReadListSection(std::string_view header, const ListMaker& maker);
+/// Every occurrence of `header` ("[MKLIST]") read and acted on by `maker`,
+/// the entries read in the edition's `columns`, with the values the
+/// program's list makers carry over; then DELASCII.
+void ReadListSection(std::string_view header, const ListMaker& maker, const ListColumns& columns,
+                     ListProgramSettings& program);
 
 }  // namespace zet

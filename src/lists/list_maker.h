@@ -3,10 +3,15 @@
 // two parts merged at the end of the section; HTMLLIST writes its index page
 // and one page per area (src/html). The rows are put together where all
 // their steps are known; each command's entry hands its row to
-// ReadListSection.
+// ReadListSection. A step may hold what only its maker keeps (HTMLLIST's
+// site).
+#include <functional>
 #include <string_view>
 
 namespace zet {
+
+struct CurrentArea;
+struct ListRun;
 
 /// The keys every list maker's section knows, in the order of their handlers.
 inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "ARCCMD",  "ARCDIZ",
@@ -14,18 +19,18 @@ inline constexpr std::string_view kListMakerKeys[] = {"LISTFILE", "ADDFILE", "AR
                                                       "PRIVATE",  "MAXDESC", "DATE",    "AREA"};
 
 struct ListMaker {
-  /// The area body: the current area written into the list.
-  void (*listArea)(std::string_view listPath) = nullptr;
+  /// The area body: the area written into the list.
+  std::function<void(ListRun& listRun, const CurrentArea& area)> listArea{};
   /// LISTFILE: the list (or the index page) opened.
-  void (*openList)() = nullptr;
+  std::function<void(ListRun& listRun)> openList{};
   /// An AREA line with the list open.
-  void (*startContents)() = nullptr;
+  std::function<void(ListRun& listRun)> startContents{};
   /// The end of the list: merged, or the index page closed.
-  void (*completeList)() = nullptr;
+  std::function<void(ListRun& listRun)> completeList{};
   /// A key only this maker knows; false for the others. None: no own keys.
-  bool (*applyKey)(std::string_view key, std::string_view value) = nullptr;
+  std::function<bool(ListRun& listRun, std::string_view key, std::string_view value)> applyKey{};
   /// With ARCCMD: the finished list packed.
-  void (*archiveList)() = nullptr;
+  std::function<void(const ListRun& listRun)> archiveList{};
   /// ARCCMD packs the web site (ARCFILE, from the INDEX directory), not the list file.
   bool archivesSite = false;
   /// The run log names each area's page.

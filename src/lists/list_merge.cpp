@@ -63,11 +63,10 @@ std::int64_t CopyPart(std::string_view part, BinaryOut& list, std::int64_t listA
 
 }  // namespace
 
-void CompleteList() {
-  ListMakerState& list = listMaker;
+void CompleteList(ListRun& list) {
   // A section without an AREA line still makes a whole list, with an empty
   // table of contents.
-  if (!list.body.IsOpen()) StartContents();
+  if (!list.body.IsOpen()) StartContents(list);
   std::string_view filesWord = list.maker->filesWord;
   WriteLines(list.body, SummaryBoxLines(init.BoardName, list.counters, list.totals, filesWord, true));
   WriteLines(list.head, ContentsFootLines(list.totals));

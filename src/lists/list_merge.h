@@ -7,6 +7,8 @@
 
 namespace zet {
 
+struct ListRun;
+
 inline constexpr std::size_t kMergeBlock = 8192;
 /// Blocks one read and one write move at most: the copy goes block by block
 /// as far as anyone can see, in a sixty-fourth of the calls, and the list
@@ -14,7 +16,7 @@ inline constexpr std::size_t kMergeBlock = 8192;
 inline constexpr std::size_t kBlocksPerTransfer = 64;
 
 /// End of an MKLIST or LASTUP section that opened a list.
-void CompleteList();
+void CompleteList(ListRun& listRun);
 /// Head part then body part, byte for byte, into a new `listName`; the parts
 /// are erased after. A failure leaves them in place.
 void MergeList(std::string_view bodyPart, std::string_view headPart, std::string_view listName);

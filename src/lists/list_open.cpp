@@ -17,16 +17,15 @@
 
 namespace zet {
 
-void OpenList() {
-  const std::string& name = listMaker.settings.ListFile;
+void OpenList(ListRun& listRun) {
+  const std::string& name = listRun.settings.ListFile;
   StatusMessage(std::string("■ Making list : "_cp) + name);
   LogLine(std::string(" ■ Making list : "_cp) + name);
-  listMaker.ListOpened = true;
-  if (listMaker.head.Create(kHeadPart) != 0) ListCreationFailed(name);
-  WriteLines(listMaker.head,
-             ListHeaderLines(init.BoardName, init.CreditsOff(), CreatedAtText(TimeOfDay(), Today())));
+  listRun.ListOpened = true;
+  if (listRun.head.Create(kHeadPart) != 0) ListCreationFailed(name);
+  WriteLines(listRun.head, ListHeaderLines(init.BoardName, init.CreditsOff(), CreatedAtText(TimeOfDay(), Today())));
   CountBoardFiles();
-  listMaker.totals = {};
+  listRun.totals = {};
 }
 
 void ListCreationFailed(std::string_view listName) {
@@ -46,13 +45,13 @@ void ListCreationFailed(std::string_view listName) {
   ExitWithCode(1, "cannot create the list " + DescribeDosPath(listName));
 }
 
-void StartContents() {
-  WriteLines(listMaker.head, ContentsHeadLines());
-  CheckDos(listMaker.body.Create(kBodyPart));
+void StartContents(ListRun& listRun) {
+  WriteLines(listRun.head, ContentsHeadLines());
+  CheckDos(listRun.body.Create(kBodyPart));
 }
 
-void StartAsciiContents() {
-  if (!listMaker.FirstAreaDone) StartContents();
+void StartAsciiContents(ListRun& listRun) {
+  if (!listRun.FirstAreaDone) StartContents(listRun);
 }
 
 }  // namespace zet

@@ -2,9 +2,6 @@
 
 namespace zet {
 
-ListProgramSettings listProgram;
-ListMakerState listMaker;
-
 namespace {
 
 void TakeRunKeys(ListSettings& to, ListSettings& from) {
@@ -28,19 +25,6 @@ void ListSettings::ResetSectionKeys() {
   ListSettings fresh;
   TakeRunKeys(fresh, *this);
   *this = std::move(fresh);
-}
-
-void ListMakerState::Reset() {
-  maker = nullptr;
-  head.Close();
-  body.Close();
-  settings = ListSettings{};
-  counters = SectionCounters{};
-  totals = FileTally{};
-  feed.Clear();
-  ListOpened = HtmlHeaderWritten = FirstAreaDone = AreaRowShown = NoList = false;
-  AreaNumber = 0;
-  PageName.clear();
 }
 
 }  // namespace zet

@@ -1,7 +1,7 @@
 #pragma once
 // The state of a running list maker (MKLIST, LASTUP, HTMLLIST): the keys of
 // its sections, the driver's flags, the counters, the run totals and the
-// open parts of the list.
+// open parts of the list, owned by the command's reading of its sections.
 #include <cstdint>
 #include <string>
 
@@ -33,10 +33,7 @@ struct ListSettings {
 /// earlier list maker carries over to a later one.
 struct ListProgramSettings {
   std::string ArcAdd, AddSum, Date, Index;
-  ListColumns Columns = kFullListColumns;  ///< the edition's FILES.LST columns
-  void Reset() { *this = ListProgramSettings{}; }
 };
-extern ListProgramSettings listProgram;
 
 /// Per-section counters of visited areas by kind.
 struct SectionCounters {
@@ -53,8 +50,13 @@ struct FileTally {
 
 struct ListMaker;
 
-struct ListMakerState {
+/// One list maker's run, made by its command's entry and handed to every
+/// step that reads or writes the list.
+struct ListRun {
+  explicit ListRun(ListProgramSettings& programSettings) : program(programSettings) {}
+  ListProgramSettings& program;  ///< what the program run's list makers carry over
   const ListMaker* maker = nullptr;  ///< the running list maker's row
+  ListColumns columns = kFullListColumns;  ///< the edition's FILES.LST columns
   ListSettings settings;
   SectionCounters counters;
   FileTally totals;  ///< run totals of the open list
@@ -68,8 +70,6 @@ struct ListMakerState {
   TextOut head;
   TextOut body;  ///< "BODYLIST.TMP": area blocks and summary box
   FeedGathering feed;  ///< LASTUP: the open list's entries for its feed
-  void Reset();
 };
-extern ListMakerState listMaker;
 
 }  // namespace zet

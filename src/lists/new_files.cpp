@@ -4,7 +4,6 @@
 #include "frame/run_state.h"
 #include "frame/text.h"
 #include "lists/files_lst.h"
-#include "lists/list_settings.h"
 
 namespace zet {
 
@@ -15,9 +14,9 @@ NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSe
   return window;
 }
 
-NewFileWindow TodaysWindow() {
+NewFileWindow TodaysWindow(std::string_view dateSetting) {
   CalendarDate today = Today();
-  NewFileWindow window = NewFileWindowOf(today, listProgram.Date);
+  NewFileWindow window = NewFileWindowOf(today, dateSetting);
   if (DebugOn())
     LogLine("   - Today dte : " + IntText(today.day) + "/" + IntText(today.month) + "/" +
             IntText(today.year) + " = " + IntText(window.today));

@@ -17,12 +17,12 @@ struct NewFileWindow {
 /// `dateSetting` is the DATE value: a whole number of days, 0 when empty or
 /// not a number.
 NewFileWindow NewFileWindowOf(const CalendarDate& today, std::string_view dateSetting);
-inline bool IsNewEntry(std::string_view line, const NewFileWindow& window) {
-  ListDate date = EntryDate(line);
+inline bool IsNewEntry(std::string_view line, const ListColumns& columns, const NewFileWindow& window) {
+  ListDate date = EntryDate(line, columns);
   return DayNumber(date.day, date.month, FullYear(date)) >= window.oldest;
 }
-/// The window of today for the DATE setting of the run; with the DEBUG trace
-/// "   - Today dte : " and today's day number go to the run log.
-NewFileWindow TodaysWindow();
+/// The window of today for `dateSetting`, the DATE value in force; with the
+/// DEBUG trace "   - Today dte : " and today's day number go to the run log.
+NewFileWindow TodaysWindow(std::string_view dateSetting);
 
 }  // namespace zet

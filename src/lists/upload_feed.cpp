@@ -31,9 +31,9 @@ std::string RunTime() {
   return AtomTime(today, now.hour, now.minute, now.second, offset);
 }
 
-void WriteFeed() {
-  const ListSettings& s = listMaker.settings;
-  std::vector<FeedEntry> entries = listMaker.feed.Newest();
+void WriteFeed(ListRun& listRun) {
+  const ListSettings& s = listRun.settings;
+  std::vector<FeedEntry> entries = listRun.feed.Newest();
   StatusMessage("■ Writing the feed"_cp);
   LogLine(" + Writing the feed : " + s.Feed + " (" + IntText(static_cast<long long>(entries.size())) + " entries)");
   const ProductEdition& product = run.Product;
@@ -55,61 +55,62 @@ std::string_view FeedLineTooLate(std::string_view key) {
   return {};
 }
 
-bool ApplyFeedKey(std::string_view key, std::string_view value) {
-  ListSettings& s = listMaker.settings;
+bool ApplyFeedKey(ListRun& listRun, std::string_view key, std::string_view value) {
+  ListSettings& s = listRun.settings;
   std::string* setting = key == "FEED" ? &s.Feed : key == "FEEDURL" ? &s.FeedUrl : key == "FEEDLINK" ? &s.FeedLink : nullptr;
   if (setting == nullptr) return false;
   *setting = std::string(value);
   std::string_view late = FeedLineTooLate(key);
-  if (!late.empty() && listMaker.FirstAreaDone)
+  if (!late.empty() && listRun.FirstAreaDone)
     LogLine("  ! " + std::string(key) + "=" + std::string(value) + " after an AREA line : " + std::string(late));
   return true;
 }
 
-void OpenNewList() {
-  OpenList();
-  listMaker.feed.Clear();
+void OpenNewList(ListRun& listRun) {
+  OpenList(listRun);
+  listRun.feed.Clear();
 }
 
-void CompleteNewList() {
-  CompleteList();
-  if (!listMaker.settings.Feed.empty()) WriteFeed();
-  listMaker.feed.Clear();
+void CompleteNewList(ListRun& listRun) {
+  CompleteList(listRun);
+  if (!listRun.settings.Feed.empty()) WriteFeed(listRun);
+  listRun.feed.Clear();
 }
 
-AreaFeed::AreaFeed(bool newFiles) : wanted_(newFiles && !listMaker.settings.Feed.empty()) {}
+AreaFeed::AreaFeed(ListRun& listRun, const CurrentArea& area, bool newFiles)
+    : listRun_(listRun), area_(area), wanted_(newFiles && !listRun.settings.Feed.empty()) {}
 
 void AreaFeed::Take(const ListEntry& entry) {
   if (!wanted_) return;
-  ListDate date = EntryDate(entry.line);
+  ListDate date = EntryDate(entry.line, listRun_.columns);
   CalendarDate day = CalendarDayOf(date.day, date.month, FullYear(date));
-  if (!listMaker.feed.Wants(day)) return;
+  if (!listRun_.feed.Wants(day)) return;
   FeedEntry file;
   file.day = day;
   file.name = EntryFileName(entry.line);
-  file.areaName = TrimBlanks(board.area.Name);
-  file.areaNumber = listMaker.AreaNumber;
-  file.size = EntrySize(entry.line);
+  file.areaName = TrimBlanks(area_.Name);
+  file.areaNumber = listRun_.AreaNumber;
+  file.size = EntrySize(entry.line, listRun_.columns);
   file.lines.push_back(TrimBlanks(entry.line.size() > 31 ? std::string_view(entry.line).substr(31) : ""));
   int k = 0;
   for (const std::string& line : entry.Continuation()) {
-    if (!ContinuationShown(++k)) break;
+    if (!ContinuationShown(listRun_.settings, ++k)) break;
     file.lines.push_back(TrimBlanks(line));
   }
-  if (!listMaker.settings.FeedLink.empty()) file.link = Link(file.name);
-  listMaker.feed.Take(std::move(file));
+  if (!listRun_.settings.FeedLink.empty()) file.link = Link(file.name);
+  listRun_.feed.Take(std::move(file));
 }
 
 // FEEDLINK followed by the file's path below its drive as the host spells
 // it, as the pages link it under PATH2FIL; no link for a file not on disk.
 std::string AreaFeed::Link(std::string_view name) {
-  if (!files_) files_ = ReadAreaFiles(board.area);
+  if (!files_) files_ = ReadAreaFiles(area_);
   std::optional<AreaFile> location = FindListedFile(*files_, name);
   if (!location) return {};
   std::string below(WithoutDrive(location->spelling));
   for (char& c : below)
     if (c == '\\') c = '/';
-  return listMaker.settings.FeedLink + UriPathText(below);
+  return listRun_.settings.FeedLink + UriPathText(below);
 }
 
 }  // namespace zet

@@ -31,20 +31,20 @@ void Progress(std::string_view step) {
 
 }  // namespace
 
-void VisitScreenArea(TextOut& screenFile, ScreenArea& area, std::int16_t level) {
-  ShowAnalyzingArea(area.number);
-  if (ScreenRuleLists(area, level, screens.settings.Private)) WriteAreaLine(screenFile, area);
+void VisitScreenArea(ScreenRun& screens, TextOut& screenFile, ScreenArea& area, std::int16_t level) {
+  ShowAnalyzingArea(*screens.form, area.number);
+  if (ScreenRuleLists(area, level, screens.settings.Private)) WriteAreaLine(screens, screenFile, area);
 }
 
-void ShowAnalyzingArea(int area) {
+void ShowAnalyzingArea(const ScreenForm& form, int area) {
   std::string text = "Analyzing Area : " + std::to_string(area);
   StatusMessage(std::string("■ "_cp) + text);
-  if (screens.form->logEveryArea) LogLine(" + " + text);
+  if (form.logEveryArea) LogLine(" + " + text);
   else if (TraceOn()) LogLine("  + " + text);
 }
 
-void WriteAreaLine(TextOut& screenFile, ScreenArea& area) {
-  const AreaCounts& counts = ListCounts(area);
+void WriteAreaLine(ScreenRun& screens, TextOut& screenFile, ScreenArea& area) {
+  const AreaCounts& counts = ListCounts(screens, area);
   if (area.hasList) {
     DrawAreaRow(area, counts);
     NextAreaRow();
@@ -56,7 +56,7 @@ void WriteAreaLine(TextOut& screenFile, ScreenArea& area) {
                                                    marked && area.offLine}));
 }
 
-void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& visit) {
+void BuildChangeAreaScreen(ScreenRun& screens, std::string_view levelText, const ScreenAreaVisit& visit) {
   TextOut screenFile;
   CheckDos(screenFile.Create(init.DisplayPath + "dirs" + RemoveChar(levelText, ' ') + ".bbs", Publish::Whole));
   WriteLines(screenFile, HeadLines(screens.settings, {init.BoardName, !init.CreditsOff(), TimeOfDay(), Today()}));
@@ -66,7 +66,7 @@ void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& vi
   std::int16_t level = ScreenLevel(levelText);
   PrepareAreaRows();
   for (std::int32_t n = 1; n <= board.AreaCount; ++n) {
-    ScreenArea* area = WalkedArea(n);
+    ScreenArea* area = WalkedArea(screens, n);
     if (area == nullptr) continue;
     if (!area->hasList) {
       DrawAreaRow(*area, {});

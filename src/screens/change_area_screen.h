@@ -14,12 +14,12 @@ namespace zet {
 using ScreenAreaVisit = std::function<void(TextOut& screenFile, ScreenArea& area, std::int16_t level)>;
 
 /// Writes the screen for `levelText` ("10", "ALL"), each area handed to `visit`.
-void BuildChangeAreaScreen(std::string_view levelText, const ScreenAreaVisit& visit);
+void BuildChangeAreaScreen(ScreenRun& screens, std::string_view levelText, const ScreenAreaVisit& visit);
 /// SCREEN's rule: the area is listed by its level and the PRIVATE setting.
-void VisitScreenArea(TextOut& screenFile, ScreenArea& area, std::int16_t level);
+void VisitScreenArea(ScreenRun& screens, TextOut& screenFile, ScreenArea& area, std::int16_t level);
 /// The area's line with its list's counts; adds them to the totals.
-void WriteAreaLine(TextOut& screenFile, ScreenArea& area);
-/// "■ Analyzing Area : " + n, and its trace line.
-void ShowAnalyzingArea(int area);
+void WriteAreaLine(ScreenRun& screens, TextOut& screenFile, ScreenArea& area);
+/// "■ Analyzing Area : " + n, and its trace line as the edition's `form` logs it.
+void ShowAnalyzingArea(const ScreenForm& form, int area);
 
 }  // namespace zet

@@ -18,19 +18,20 @@ void Trace(const std::string& line) {
 
 }  // namespace
 
-void VisitLogonArea(TextOut& screenFile, ScreenArea& area, std::int16_t level, const DropFileCaller& caller) {
+void VisitLogonArea(ScreenRun& screens, TextOut& screenFile, ScreenArea& area, std::int16_t level,
+                    const DropFileCaller& caller) {
   Trace("User =" + std::to_string(caller.UserNumber) + " file area =" + std::to_string(area.number));
   // The access byte decides private areas alone: read for them alone, so
   // that a node holding the access file locked holds up no public area.
   if (area.isPrivate) ReadAreaAccess(caller.UserNumber, area.number);
-  ShowAnalyzingArea(area.number);
+  ShowAnalyzingArea(*screens.form, area.number);
   const bool mayEnter = area.isPrivate && (board.AccessByte & 1) != 0;
   if (area.isPrivate) {
     Trace("    Conf     : Private");
     if (mayEnter) Trace("    Access   : Ok");
   }
   if (LogonRuleLists(area, level, mayEnter)) {
-    WriteAreaLine(screenFile, area);
+    WriteAreaLine(screens, screenFile, area);
     Trace("     Generating screen");
   } else {
     Trace("    Access   : Deny");

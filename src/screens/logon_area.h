@@ -10,6 +10,7 @@ namespace zet {
 
 /// The area under the LOGON rule, with its trace lines; its line is written
 /// when it is listed.
-void VisitLogonArea(TextOut& screenFile, ScreenArea& area, std::int16_t level, const DropFileCaller& caller);
+void VisitLogonArea(ScreenRun& screens, TextOut& screenFile, ScreenArea& area, std::int16_t level,
+                    const DropFileCaller& caller);
 
 }  // namespace zet

@@ -5,7 +5,6 @@
 
 #include "lists/entry_tally.h"
 #include "lists/files_lst.h"
-#include "lists/list_settings.h"
 #include "platform/dos_file.h"
 #include "platform/terminal.h"
 #include "screens/area_rows.h"
@@ -19,8 +18,7 @@ static_assert(kFullBoardLayout.area.name.width == kAreaNameRoom &&
 
 namespace {
 
-ScreenArea FromCurrentArea(std::int32_t n) {
-  const CurrentArea& view = board.area;
+ScreenArea FromCurrentArea(std::int32_t n, const CurrentArea& view) {
   ScreenArea area;
   area.number = n;
   area.level = view.Level;
@@ -34,12 +32,12 @@ ScreenArea FromCurrentArea(std::int32_t n) {
 }
 
 // One open: a list that cannot be opened is an area without entries.
-AreaCounts CountList(const ScreenArea& area, const std::string& listPath) {
+AreaCounts CountList(const ListColumns& columns, const ScreenArea& area, const std::string& listPath) {
   AreaCounts counts;
   TextIn list;
   if (list.Open(listPath) != 0) return counts;
   for (auto lines = list.NextLines(); !lines.empty(); lines = list.NextLines()) {
-    TallyEntries(lines, listProgram.Columns, counts.Files, counts.Bytes);
+    TallyEntries(lines, columns, counts.Files, counts.Bytes);
     // Shown when a frame would show it; the area's line draws the final row.
     if (TerminalFrameDue()) DrawAreaRow(area, counts);
   }
@@ -49,43 +47,42 @@ AreaCounts CountList(const ScreenArea& area, const std::string& listPath) {
 
 // The records from n on that one read takes, as far as the board goes; the
 // areas already read keep what the run read of them.
-void LoadAreasFrom(std::int32_t n) {
-  std::vector<ScreenArea>& areas = screens.areas.byNumber;
+void LoadAreasFrom(ScreenAreas& walked, std::int32_t n) {
+  std::vector<ScreenArea>& areas = walked.byNumber;
   std::int32_t last = std::max(n, std::min(board.AreaCount, n + AreasReadAtOnce() - 1));
   if (static_cast<std::size_t>(last) > areas.size()) {
     // Room for the whole board at once: no copies while it is walked.
     areas.reserve(std::max<std::size_t>(static_cast<std::size_t>(last), static_cast<std::size_t>(board.AreaCount)));
     areas.resize(static_cast<std::size_t>(last));
   }
-  LoadCurrentAreas(n, last, [&areas](int loaded) {
+  LoadCurrentAreas(n, last, [&walked, &areas](int loaded, const CurrentArea& view) {
     ScreenArea& area = areas[static_cast<std::size_t>(loaded) - 1];
     if (area.loaded) return;
-    area = FromCurrentArea(loaded);
-    if (area.hasList) screens.areas.uncountedLists[loaded] = board.area.ListPath;
+    area = FromCurrentArea(loaded, view);
+    if (area.hasList) walked.uncountedLists[loaded] = view.ListPath;
   });
 }
 
 }  // namespace
 
-ScreenArea* WalkedArea(std::int32_t n) {
+ScreenArea* WalkedArea(ScreenRun& screens, std::int32_t n) {
   if (n < 1) return nullptr;
   std::vector<ScreenArea>& areas = screens.areas.byNumber;
-  if (static_cast<std::size_t>(n) > areas.size() || !areas[static_cast<std::size_t>(n) - 1].loaded) LoadAreasFrom(n);
+  if (static_cast<std::size_t>(n) > areas.size() || !areas[static_cast<std::size_t>(n) - 1].loaded)
+    LoadAreasFrom(screens.areas, n);
   ScreenArea& area = areas[static_cast<std::size_t>(n) - 1];
   return area.loaded ? &area : nullptr;
 }
 
-const AreaCounts& ListCounts(ScreenArea& area) {
+const AreaCounts& ListCounts(ScreenRun& screens, ScreenArea& area) {
   if (area.counted) return area.counts;
   auto& lists = screens.areas.uncountedLists;
   if (auto path = lists.find(area.number); path != lists.end()) {
-    area.counts = CountList(area, path->second);
+    area.counts = CountList(screens.columns, area, path->second);
     lists.erase(path);
   }
   area.counted = true;
   return area.counts;
 }
-
-void ForgetScreenAreas() { screens.areas = {}; }
 
 }  // namespace zet

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "frame/program.h"
+#include "lists/list_columns.h"
+#include "screens/screen_state.h"
 
 namespace zet {
 
@@ -14,11 +16,10 @@ inline constexpr std::string_view kScreenKeys[] = {"CLRHEAD", "CLRAREA", "CLRNAM
 inline constexpr std::string_view kCompactScreenKeys[] = {"CLRHEAD", "CLRAREA", "CLRNAME", "CLRFILE",
                                                           "CLRBYTE", "PRIVATE", "SEPARAT", "SECLEVEL"};
 
-/// SCREEN: a screen for every SECLEVEL line.
-void RunScreenCommand(const Command& command);
+/// SCREEN: a screen for every SECLEVEL line, in the edition's `form`, the
+/// lists counted in its `columns`.
+void RunScreenCommand(const Command& command, const ScreenForm& form, const ListColumns& columns);
 /// LOGON: the screen of the caller logging on, at its SECLEVEL=@USER@ line.
-void RunLogonCommand(const Command& command);
-/// Every occurrence of `header`, each SECLEVEL line handed to `onSecLevel`.
-void ReadScreenSection(std::string_view header, void (*onSecLevel)(const std::string& value));
+void RunLogonCommand(const Command& command, const ScreenForm& form, const ListColumns& columns);
 
 }  // namespace zet

@@ -1,7 +1,8 @@
 #pragma once
 // The state of a running screen maker (SCREEN, LOGON): the section's
 // colours and switches, the areas as the run has read them and the totals
-// of the screen being written.
+// of the screen being written, owned by the command's reading of its
+// sections.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "config/switches.h"
+#include "lists/list_columns.h"
 
 namespace zet {
 
@@ -71,13 +73,14 @@ struct ScreenForm {
 inline constexpr ScreenForm kFullScreenForm{true, SwitchOn, false};
 inline constexpr ScreenForm kCompactScreenForm{false, WholeValueIsY, true};
 
-struct ScreenState {
+/// One screen maker's run, made by its command's entry with its edition's
+/// form and columns, and handed to every screen it writes.
+struct ScreenRun {
   const ScreenForm* form = &kFullScreenForm;
+  ListColumns columns = kFullListColumns;  ///< the edition's FILES.LST columns
   ScreenSettings settings;
   ScreenAreas areas;  ///< read for the command's run, not kept beyond it
   AreaCounts totals;  ///< over the areas written to the open screen file
-  void Reset() { *this = ScreenState{}; }
 };
-extern ScreenState screens;
 
 }  // namespace zet

@@ -105,10 +105,8 @@ void LeaveOut(int n, const std::string& why) {
   run.SkippedAreas.insert(n);
 }
 
-void RebuildView() {
+void RebuildView(const FileAreaRecord& r, CurrentArea& a) {
   const AreaRecordLayout& layout = Layout().area;
-  const FileAreaRecord& r = board.record;
-  CurrentArea& a = board.area;
   a.Name = FieldText(r, layout.name);
   if (layout.nameCutAtDoubleBlank) a.Name = CutAtDoubleBlank(a.Name);
   a.Path = CutAtDoubleBlank(FieldText(r, layout.path));
@@ -159,23 +157,24 @@ std::string ReadFileArea(int n) {
   return {};
 }
 
-bool LoadCurrentArea(int n) {
+bool LoadCurrentArea(int n, CurrentArea& area) {
   std::string why = ReadFileArea(n);
   if (!why.empty()) {
     LeaveOut(n, why);
     return false;
   }
-  RebuildView();
+  RebuildView(board.record, area);
   return true;
 }
 
 int AreasReadAtOnce() { return std::max(1, kAreasReadAt / Layout().area.size); }
 
-void LoadCurrentAreas(int first, int last, const std::function<void(int)>& loaded) {
+void LoadCurrentAreas(int first, int last, const std::function<void(int n, const CurrentArea& area)>& loaded) {
   const AreaRecordLayout& record = Layout().area;
   const int perRead = AreasReadAtOnce();
   BinaryIn& file = board.areaFile;
   std::vector<unsigned char> block;
+  CurrentArea area;
   for (int n = std::max(first, 1); n <= last;) {
     // Each read is one open as far as the sharing rule goes: another
     // program's lock is seen, and waited for, before every one.
@@ -197,8 +196,8 @@ void LoadCurrentAreas(int first, int last, const std::function<void(int)>& loade
     for (int k = 0; k < records; ++k, ++n) {
       auto from = block.begin() + static_cast<std::ptrdiff_t>(k) * record.size;
       board.record.bytes.assign(from, from + record.size);
-      RebuildView();
-      loaded(n);
+      RebuildView(board.record, area);
+      loaded(n, area);
     }
   }
 }

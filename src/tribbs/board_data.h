@@ -18,7 +18,8 @@ struct FileAreaRecord {
   std::vector<unsigned char> bytes;
 };
 
-/// The current-area view, rebuilt by every LoadCurrentArea.
+/// The view of one area record, as LoadCurrentArea reads it and the walks
+/// hand it to what works on the area.
 struct CurrentArea {
   std::string Name;      ///< 41 characters as stored
   std::string Path;      ///< cut at the first double blank
@@ -39,8 +40,7 @@ struct BoardState {
   const BoardLayout* Layout = &kFullBoardLayout;  ///< the edition's
   std::string BbsPath;
   std::int32_t AreaCount = 0;
-  FileAreaRecord record;
-  CurrentArea area;
+  FileAreaRecord record;  ///< the area record read last
   std::vector<unsigned char> system;  ///< the system record, as long as the layout's
   std::int16_t SystemLevel = 0;
   unsigned char AccessByte = 0;
@@ -57,13 +57,13 @@ void SetShareMode(ShareMode mode);
 void CountBoardFiles();
 /// Empty when record n was read, else why not.
 std::string ReadFileArea(int n);
-/// False, with a run-log line, when the area's record could not be read:
-/// the area is then left out.
-[[nodiscard]] bool LoadCurrentArea(int n);
+/// Record n's view into `area`; false, with a run-log line, when the
+/// area's record could not be read: the area is then left out.
+[[nodiscard]] bool LoadCurrentArea(int n, CurrentArea& area);
 /// Records first..last loaded one after another, read many at once:
-/// `loaded(n)` with the view of every record read; one that cannot be read
-/// is left out as LoadCurrentArea leaves it out.
-void LoadCurrentAreas(int first, int last, const std::function<void(int n)>& loaded);
+/// `loaded(n, area)` with the view of every record read; one that cannot be
+/// read is left out as LoadCurrentArea leaves it out.
+void LoadCurrentAreas(int first, int last, const std::function<void(int n, const CurrentArea& area)>& loaded);
 /// The records one read of LoadCurrentAreas takes.
 int AreasReadAtOnce();
 void ReadSystemRecord();

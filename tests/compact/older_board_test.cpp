@@ -34,6 +34,7 @@ const char* kAreas =
     "area CD\n path C:\\CD\\\n list C:\\CD\\FILES.LST\n cdrom\n";
 
 TEST_F(OlderBoard, RecordsWithTheirMarkersAndTheSystemLevel) {
+  CurrentArea area;
   Build(kAreas);
   CountBoardFiles();
   EXPECT_EQ(board.AreaCount, 3);  // the tail of 100 bytes is no record
@@ -44,13 +45,13 @@ TEST_F(OlderBoard, RecordsWithTheirMarkersAndTheSystemLevel) {
   } expected[] = {{"Door Games", 1200, true, false}, {"Members", -3, false, false}, {"CD", 0, false, true}};
   for (int n = 1; n <= 3; ++n) {
     const Expected& e = expected[n - 1];
-    ASSERT_TRUE(LoadCurrentArea(n));
-    EXPECT_EQ(board.area.Name, e.name);  // cut at its first double blank
-    EXPECT_EQ(board.area.Level, e.level) << n;
-    EXPECT_EQ(board.area.IsPrivate(), e.isPrivate) << n;
-    EXPECT_EQ(board.area.IsCdRom(), e.cdRom) << n;
-    EXPECT_FALSE(board.area.IsOffLine()) << n;
-    EXPECT_EQ(board.area.ListPath.substr(0, 2), "C:") << n;
+    ASSERT_TRUE(LoadCurrentArea(n, area));
+    EXPECT_EQ(area.Name, e.name);  // cut at its first double blank
+    EXPECT_EQ(area.Level, e.level) << n;
+    EXPECT_EQ(area.IsPrivate(), e.isPrivate) << n;
+    EXPECT_EQ(area.IsCdRom(), e.cdRom) << n;
+    EXPECT_FALSE(area.IsOffLine()) << n;
+    EXPECT_EQ(area.ListPath.substr(0, 2), "C:") << n;
   }
   ReadSystemRecord();
   EXPECT_EQ(board.SystemLevel, 1234);

@@ -20,29 +20,21 @@ using test::RowText;
 TEST(ListRowTest, RowsFollowTheFrameAndCountsAreRewrittenInPlace) {
   console.Reset();
   rows.Reset();
-  fileList.Reset();
   test::UseCommand("FILELST");
   SelectFullScreen();
   ClrScr();
   ShowBanner(test::CommandOf("FILELST"));
   RedrawAreaTable(test::CommandOf("FILELST"));
 
-  board.area.Name = "Utilities";
-  fileList.areaNumber = 5;
-  StartListRow();
+  StartListRow(5, "Utilities", {});
   EXPECT_EQ(RowText(7), " ║005 │ Utilities                                 │    0 │0    0│    0 │    0 ║ ");
 
-  fileList.counts = {.deletedFromList = 12, .deletedFromDisk = 3, .addedToList = 1234,
-                     .sizeChanged = 7, .dateChanged = 99};
   SelectStatusWindow();  // the counts are rewritten from anywhere
-  ShowListCounts();
+  ShowListCounts({.deletedFromList = 12, .deletedFromDisk = 3, .addedToList = 1234, .sizeChanged = 7, .dateChanged = 99});
   EXPECT_EQ(RowText(7), " ║005 │ Utilities                                 │1,234 │3   12│    7 │   99 ║ ");
 
-  fileList.areaNumber = 6;
-  fileList.counts = {};
-  StartListRow();
+  StartListRow(6, "Utilities", {});
   EXPECT_EQ(RowText(8), " ║006 │ Utilities                                 │    0 │0    0│    0 │    0 ║ ");
-  board.Reset();
   run.Reset();
 }
 

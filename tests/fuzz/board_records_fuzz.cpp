@@ -61,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     Reading(CountBoardFiles);
     for (int n = 0; n <= board.AreaCount + 1; ++n)
       Reading([n] {
-        if (!LoadCurrentArea(n)) return;
-        board.area.IsPrivate();
-        board.area.IsCdRom();
-        board.area.IsOffLine();
+        CurrentArea area;
+        if (!LoadCurrentArea(n, area)) return;
+        area.IsPrivate();
+        area.IsCdRom();
+        area.IsOffLine();
       });
     Reading(ReadSystemRecord);
     for (int user : {0, 1, 2, 40000})

@@ -22,8 +22,9 @@ class AreaRowsTest : public test::InTempDir {
  protected:
   void SetUp() override {
     InTempDir::SetUp();
-    board.area.Path = "FILES\\UTIL\\";
-    board.area.ExtraDir[3] = "FILES\\MORE";
+    area_.Path = "FILES\\UTIL\\";
+    area_.ListPath = "FILES\\UTIL\\FILES.LST";
+    area_.ExtraDir[3] = "FILES\\MORE";
     test::WriteBytes(dir_ / "FILES/UTIL/ARJ250A.EXE", "x");
     test::WriteBytes(dir_ / "FILES/MORE/ONLYXTRA.ZIP", "x");
     test::WriteBytes(dir_ / "FILES/UTIL/FILES.LST",
@@ -39,7 +40,7 @@ class AreaRowsTest : public test::InTempDir {
                          ContinuationLine("its second line"),
                          EntryLine("LAST.DOC", 0, "07-04-96", "last entry"),
                      }));
-    ListSettings& s = listMaker.settings;
+    ListSettings& s = listRun_.settings;
     s.Path2Img = "C:\\WWW\\IMG\\";
     s.ImgDef = "DEF.GIF";
     s.ImgArc = "ARC.GIF";
@@ -51,10 +52,11 @@ class AreaRowsTest : public test::InTempDir {
   std::vector<std::string> Rows(FileTally& tally) {
     TextOut page;
     EXPECT_EQ(page.Create("PAGE.HTM"), 0);
-    WriteAreaRows(page, "FILES\\UTIL\\FILES.LST", tally, PageCharset::CodePage);
+    WriteAreaRows(page, listRun_, area_, tally, PageCharset::CodePage);
     page.Close();
     return test::ReadCrLfLines(dir_ / "PAGE.HTM");
   }
+  CurrentArea area_;
 };
 
 std::string Desc(std::string_view text) { return PadRight(text, 44); }
@@ -81,7 +83,7 @@ std::vector<std::string> Join(const std::vector<std::vector<std::string>>& rows)
 }
 
 TEST_F(AreaRowsTest, EveryLineAtTheTopIsAnEntry) {
-  listMaker.settings.MaxDesc = 3;
+  listRun_.settings.MaxDesc = 3;
   FileTally tally;
   std::vector<std::string> want = Join({
       Row(1, "def.gif", " <TD></TD>", "0", "0/0/0", {Desc("before any entry")}),
@@ -109,7 +111,7 @@ TEST_F(AreaRowsTest, MaxDescShowsOneLineFewerThanTheTextLists) {
       {4, {"<BR>" + Desc("second line"), "<BR>" + Desc("third line")}},
   };
   for (const Case& c : cases) {
-    listMaker.settings.MaxDesc = c.maxDesc;
+    listRun_.settings.MaxDesc = c.maxDesc;
     FileTally tally;
     std::vector<std::string> rows = Rows(tally);
     auto first = std::find(rows.begin(), rows.end(), " <TD>ARJ250A.EXE</TD>") + 5;
@@ -119,7 +121,7 @@ TEST_F(AreaRowsTest, MaxDescShowsOneLineFewerThanTheTextLists) {
 }
 
 TEST_F(AreaRowsTest, SysopLinksFindTheFileInPathOrExtraDirectories) {
-  ListSettings& s = listMaker.settings;
+  ListSettings& s = listRun_.settings;
   s.ForSysop = true;
   std::string here = std::filesystem::current_path().string();
   struct Case {
@@ -145,16 +147,16 @@ TEST_F(AreaRowsTest, SysopLinksFindTheFileInPathOrExtraDirectories) {
 // the DOS program.
 TEST_F(AreaRowsTest, SysopLinksSpellNamesAsTheHostDoes) {
   namespace fs = std::filesystem;
-  ListSettings& s = listMaker.settings;
+  ListSettings& s = listRun_.settings;
   s.ForSysop = true;
   s.Path2Fil = "/FILES/";
   fs::remove_all(dir_ / "FILES/MORE");
   test::WriteBytes(dir_ / "FILES/More/OnlyXtra.zip", "x");
-  board.area.ExtraDir[3] = "files\\more";
+  area_.ExtraDir[3] = "files\\more";
   fs::rename(dir_ / "FILES/UTIL/ARJ250A.EXE", dir_ / "FILES/UTIL/arj250a.exe");
   fs::rename(dir_ / "FILES/UTIL", dir_ / "FILES/util");
   fs::rename(dir_ / "FILES", dir_ / "files");
-  board.area.Path = "FILES\\UTIL\\";
+  area_.Path = "FILES\\UTIL\\";
   ForgetDirectoryListings();
   FileTally tally;
   std::vector<std::string> rows = Rows(tally);

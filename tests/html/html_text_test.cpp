@@ -77,8 +77,7 @@ struct IconCase {
 };
 
 TEST(FileIcons, LaterClassesWin) {
-  listMaker.Reset();
-  ListSettings& s = listMaker.settings;
+  ListSettings s;
   s.ImgDef = "DEF.GIF";
   s.ImgTxt = "TXT.GIF";
   s.ImgArc = "ARC.GIF";
@@ -92,12 +91,11 @@ TEST(FileIcons, LaterClassesWin) {
                      {"MANUAL.DOC", "ARC.GIF"}, {"EARTH.GIF", "IMG.GIF"}, {"TIGERS.JPG", "MUS.GIF"},
                      {"SONG.MOD", "MUS.GIF"}, {"ODD.XYZ", "DEF.GIF"}, {"EX", "ARC.GIF"},
                      {"FILE.", "DEF.GIF"}, {"", "DEF.GIF"}})
-    EXPECT_EQ(FileIcon(c.name), c.want) << c.name;
+    EXPECT_EQ(FileIcon(s, c.name), c.want) << c.name;
   s.Image.clear();
-  EXPECT_EQ(FileIcon("EARTH.GIF"), "DEF.GIF") << "an empty class holds nothing";
+  EXPECT_EQ(FileIcon(s, "EARTH.GIF"), "DEF.GIF") << "an empty class holds nothing";
   s.ImgArc.clear();
-  EXPECT_EQ(FileIcon("ARJ250A.EXE"), "") << "a missing icon leaves the cell without one";
-  listMaker.Reset();
+  EXPECT_EQ(FileIcon(s, "ARJ250A.EXE"), "") << "a missing icon leaves the cell without one";
 }
 
 }  // namespace

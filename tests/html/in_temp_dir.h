@@ -1,6 +1,6 @@
 #pragma once
 // Unit tests of the HTML list work on DOS paths relative to the current
-// directory: each runs in a fresh one, with the list maker's state cleared.
+// directory: each runs in a fresh one, with a list maker's run of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,11 +23,11 @@ class InTempDir : public ::testing::Test {
     std::filesystem::current_path(before_);
   }
   TempDir dir_;
+  ListProgramSettings program_;
+  ListRun listRun_{program_};
 
  private:
   static void Clear() {
-    listMaker.Reset();
-    listProgram.Reset();
     board.Reset();
   }
   std::filesystem::path before_;

@@ -21,7 +21,11 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-using IndexDirTest = test::InTempDir;
+// Each test writes into a site of its own.
+class IndexDirTest : public test::InTempDir {
+ protected:
+  SiteState site_;
+};
 
 TEST_F(IndexDirTest, TheOldSiteGoesOnceTheNewOneIsWrittenExceptWhatItWrote) {
   WriteBytes(dir_ / "SITE/INDEX.HTM", "old");
@@ -33,16 +37,16 @@ TEST_F(IndexDirTest, TheOldSiteGoesOnceTheNewOneIsWrittenExceptWhatItWrote) {
   WriteBytes(dir_ / "SITE/farea12x4.htm", "kept: no area page");
   WriteBytes(dir_ / "SITE/IMG/ZIP.GIF", "kept: in a subdirectory");
   WriteBytes(dir_ / "OTHER.TXT", "kept: outside");
-  CleanIndexDir("SITE\\");
+  CleanIndexDir(site_, "SITE\\");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/farea002.htm"), "old: its area is gone") << "nothing goes before the end";
   for (const char* name : {"SITE\\INDEX.HTM", "SITE\\FAREA001.HTM", "SITE\\farea2000.htm"}) {
     TextOut page;
     ASSERT_EQ(page.Create(name, Publish::Whole), 0);
     page.Write("new");
     page.Close();
-    KeepInIndexDir(name);
+    KeepInIndexDir(site_, name);
   }
-  FinishIndexDir();
+  FinishIndexDir(site_);
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(dir_ / "SITE"))
     names.push_back(fs::relative(entry.path(), dir_ / "SITE").string());
@@ -58,38 +62,38 @@ TEST_F(IndexDirTest, ImagesAreCopiedIntoTheIndexDirectory) {
   image[8191] = '\0';
   WriteBytes(dir_ / "ZIP.GIF", image);
   fs::create_directory(dir_ / "SITE");
-  listProgram.Index = "SITE\\";
-  EXPECT_TRUE(ApplyHtmlKey("IMGARC", "ZIP.GIF"));
-  EXPECT_EQ(listMaker.settings.ImgArc, "ZIP.GIF");
+  program_.Index = "SITE\\";
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "IMGARC", "ZIP.GIF"));
+  EXPECT_EQ(listRun_.settings.ImgArc, "ZIP.GIF");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/zip.gif"), image) << "named as the pages reference it";
-  EXPECT_TRUE(ApplyHtmlKey("BCKGIMG", "NOPE.GIF"));
-  EXPECT_EQ(listMaker.settings.BckgImg, "") << "a missing image empties its setting";
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "BCKGIMG", "NOPE.GIF"));
+  EXPECT_EQ(listRun_.settings.BckgImg, "") << "a missing image empties its setting";
   EXPECT_FALSE(fs::exists(dir_ / "SITE/nope.gif"));
 }
 
 TEST_F(IndexDirTest, ExtraFilesBeforeAnyIndexAreLeftAlone) {
   WriteBytes(dir_ / "LOGO.GIF", "logo");
   WriteBytes(dir_ / "RULES.TXT", "rules");
-  EXPECT_TRUE(ApplyHtmlKey("FILE2ADD", "LOGO.GIF,RULES.TXT,"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "FILE2ADD", "LOGO.GIF,RULES.TXT,"));
   // The target is the source itself: nothing copied, nothing emptied.
   EXPECT_EQ(ReadBytes(dir_ / "LOGO.GIF"), "logo");
   EXPECT_EQ(ReadBytes(dir_ / "RULES.TXT"), "rules");
   fs::create_directory(dir_ / "SITE");
-  listProgram.Index = "SITE\\";
-  EXPECT_TRUE(ApplyHtmlKey("FILE2ADD", "LOGO.GIF,RULES.TXT"));
+  program_.Index = "SITE\\";
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "FILE2ADD", "LOGO.GIF,RULES.TXT"));
   EXPECT_EQ(ReadBytes(dir_ / "SITE/LOGO.GIF"), "logo");
   EXPECT_EQ(ReadBytes(dir_ / "SITE/RULES.TXT"), "rules");
 }
 
 TEST_F(IndexDirTest, SettingsOfThePages) {
   WriteBytes(dir_ / "HEAD.HTM", "<P>head</P>\r\n");
-  EXPECT_TRUE(ApplyHtmlKey("HEADER", "HEAD.HTM"));
-  EXPECT_TRUE(ApplyHtmlKey("FOOTER", "GONE.HTM"));
-  EXPECT_TRUE(ApplyHtmlKey("FORSYSOP", "YES"));
-  EXPECT_TRUE(ApplyHtmlKey("PATH2FIL", "/FILES/"));
-  EXPECT_TRUE(ApplyHtmlKey("ARCFILE", "SITE.ZIP"));
-  EXPECT_FALSE(ApplyHtmlKey("LISTFILE", "X.HTM")) << "the driver's key";
-  const ListSettings& s = listMaker.settings;
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "HEADER", "HEAD.HTM"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "FOOTER", "GONE.HTM"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "FORSYSOP", "YES"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "PATH2FIL", "/FILES/"));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "ARCFILE", "SITE.ZIP"));
+  EXPECT_FALSE(ApplyHtmlKey(listRun_, site_, "LISTFILE", "X.HTM")) << "the driver's key";
+  const ListSettings& s = listRun_.settings;
   EXPECT_EQ(s.Header, "HEAD.HTM");
   EXPECT_EQ(s.Footer, "") << "a missing footer is dropped when its line is read";
   EXPECT_TRUE(s.ForSysop);
@@ -99,10 +103,10 @@ TEST_F(IndexDirTest, SettingsOfThePages) {
 
 TEST_F(IndexDirTest, AnEmptyIndexCleansNothing) {
   WriteBytes(dir_ / "ZETFL.CFG", "[HTMLLIST]\r\n");
-  EXPECT_TRUE(ApplyHtmlKey("INDEX", ""));
+  EXPECT_TRUE(ApplyHtmlKey(listRun_, site_, "INDEX", ""));
   EXPECT_TRUE(fs::exists(dir_ / "ZETFL.CFG"));
-  EXPECT_FALSE(listMaker.ListOpened);
-  EXPECT_EQ(listMaker.settings.ListFile, "");
+  EXPECT_FALSE(listRun_.ListOpened);
+  EXPECT_EQ(listRun_.settings.ListFile, "");
 }
 
 // An INDEX that names one of the board's own directories would erase the
@@ -114,8 +118,8 @@ TEST_F(IndexDirTest, DirectoriesOfTheBoardAndTheProgramAreNeverCleaned) {
   for (const char* file : {"BBS/SYSDAT1.DAT", "BBS/MWORK/FAREA.DAT", "CFG/ZETFL.CFG", "ZETERROR.LOG"})
     WriteBytes(dir_ / file, "kept");
   for (const char* directory : {"BBS\\", "bbs\\mwork\\", "CFG\\", ".\\", ""}) {
-    CleanIndexDir(directory);
-    FinishIndexDir();
+    CleanIndexDir(site_, directory);
+    FinishIndexDir(site_);
     EXPECT_TRUE(fs::exists(dir_ / "BBS/SYSDAT1.DAT")) << directory;
     EXPECT_TRUE(fs::exists(dir_ / "BBS/MWORK/FAREA.DAT")) << directory;
     EXPECT_TRUE(fs::exists(dir_ / "CFG/ZETFL.CFG")) << directory;

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "lists/list_settings.h"
 
 namespace zet {
 namespace {
@@ -35,13 +34,7 @@ TEST(EntryFieldsTest, EachEditionReadsSizeAndDateFromItsOwnColumns) {
     ListDate date = EntryDate(c.line, c.columns);
     EXPECT_EQ(EntrySize(c.line, c.columns), c.size) << c.line;
     EXPECT_EQ(std::tie(date.month, date.day, date.year), std::tie(c.month, c.day, c.year)) << c.line;
-    // the program's edition's columns
-    listProgram.Columns = c.columns;
-    EXPECT_EQ(EntrySize(c.line), c.size) << c.line;
-    EXPECT_EQ(EntryDate(c.line).day, c.day) << c.line;
   }
-  listProgram.Reset();
-  EXPECT_EQ(listProgram.Columns, kFullListColumns);
   EXPECT_EQ(kFullListColumns, (ListColumns{13, 9, 23, 26, 29}));
   EXPECT_EQ(kCompactListColumns, (ListColumns{14, 9, 25, 28, 31}));
 }

@@ -41,7 +41,7 @@ TEST(NewFilesTest, EntriesWithinTheWindowAreNew) {
   };
   for (const Case& c : cases) {
     NewFileWindow window = NewFileWindowOf(c.today, c.setting);
-    EXPECT_EQ(IsNewEntry(c.line, window), c.isNew) << c.line << " DATE=" << c.setting;
+    EXPECT_EQ(IsNewEntry(c.line, kFullListColumns, window), c.isNew) << c.line << " DATE=" << c.setting;
   }
 }
 

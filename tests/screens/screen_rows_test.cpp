@@ -40,7 +40,6 @@ class AreaRows : public ::testing::Test {
     board.BbsPath = root + "TRIBBS\\";
     init.Reset();
     init.DisplayPath = root + "DISPLAY\\";
-    screens.Reset();
     console.Reset();
     rows.Reset();
   }
@@ -48,7 +47,13 @@ class AreaRows : public ::testing::Test {
     board.Reset();
     init.Reset();
   }
+  void Screen(std::string_view level) {
+    BuildChangeAreaScreen(screens_, level, [this](TextOut& screenFile, ScreenArea& area, std::int16_t areaLevel) {
+      VisitScreenArea(screens_, screenFile, area, areaLevel);
+    });
+  }
   test::TempDir dir_;
+  ScreenRun screens_;
 };
 
 // MainWindow is columns 3-78 of rows 7-20.
@@ -57,7 +62,7 @@ std::string WindowRow(int row) { return test::RowText(6 + row, 3, 78); }
 const std::string kGrid = "    │                                           │           │               ";
 
 TEST_F(AreaRows, ListedAreasAndAreasWithoutAListGetARow) {
-  BuildChangeAreaScreen("10", VisitScreenArea);
+  Screen("10");
   EXPECT_EQ(WindowRow(1), "001 │ Utilities                                 │         2 │     1,235,567 ");
   EXPECT_EQ(WindowRow(2), "003 │ BBS Ads                                   │         0 │             0 ");
   for (int row = 3; row <= 14; ++row) EXPECT_EQ(WindowRow(row), kGrid) << "row " << row;
@@ -65,22 +70,22 @@ TEST_F(AreaRows, ListedAreasAndAreasWithoutAListGetARow) {
 }
 
 TEST_F(AreaRows, EveryScreenStartsOnAnEmptyGrid) {
-  BuildChangeAreaScreen("50", VisitScreenArea);
-  BuildChangeAreaScreen("0", VisitScreenArea);
+  Screen("50");
+  Screen("0");
   EXPECT_EQ(WindowRow(1), "003 │ BBS Ads                                   │         0 │             0 ");
   for (int row = 2; row <= 14; ++row) EXPECT_EQ(WindowRow(row), kGrid) << "row " << row;
 }
 
 TEST_F(AreaRows, TheScreensOfARunCountEachListOnce) {
-  BuildChangeAreaScreen("10", VisitScreenArea);
+  Screen("10");
   // An upload after the first screen: the run's screens agree on the board
   // as it was read; an area no screen listed before is counted when one does.
   std::ofstream(dir_ / "UTIL" / "FILES.LST", std::ios::app) << "GAMMA.ZIP           7 01-05-97 Third\r\n";
-  BuildChangeAreaScreen("50", VisitScreenArea);
+  Screen("50");
   EXPECT_EQ(WindowRow(1), "001 │ Utilities                                 │         2 │     1,235,567 ");
   EXPECT_EQ(WindowRow(2), "002 │ Elite                                     │         1 │         5,000 ");
-  ForgetScreenAreas();
-  BuildChangeAreaScreen("10", VisitScreenArea);
+  screens_ = {};  // the next command's run
+  Screen("10");
   EXPECT_EQ(WindowRow(1), "001 │ Utilities                                 │         3 │     1,235,574 ");
 }
 

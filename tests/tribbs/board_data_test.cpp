@@ -36,82 +36,86 @@ const char* kThreeAreas =
     "area Third\n path C:\\THIRD\\\n list C:\\THIRD\\FILES.LST\n sort 65535\n";
 
 TEST_F(BoardDataTest, CountsWholeRecordsAndDecodesTheView) {
+  CurrentArea area;
   Build(kThreeAreas);
   CountBoardFiles();
   EXPECT_EQ(board.AreaCount, 3);
-  ASSERT_TRUE(LoadCurrentArea(1));
-  EXPECT_EQ(board.area.Name.size(), 41u);
-  EXPECT_EQ(board.area.Name.substr(0, 10), "Public CD ");
-  EXPECT_EQ(board.area.Path, "C:\\CD\\");
-  EXPECT_EQ(board.area.ListPath.size(), 81u);
-  EXPECT_EQ(board.area.Level, 5);
-  EXPECT_EQ(board.area.SortType, 2);
-  EXPECT_TRUE(board.area.IsCdRom());
-  EXPECT_FALSE(board.area.IsPrivate());
-  EXPECT_FALSE(board.area.IsOffLine());
-  ASSERT_TRUE(LoadCurrentArea(2));
-  EXPECT_TRUE(board.area.IsPrivate());
-  EXPECT_TRUE(board.area.IsOffLine());
-  EXPECT_FALSE(board.area.IsCdRom());
-  EXPECT_EQ(board.area.Path.substr(0, 8), std::string("C:\\PRIV\\"));
-  EXPECT_EQ(board.area.Path.size(), 81u);  // NUL padding is no double blank
-  EXPECT_EQ(board.area.ExtraDir[0], "C:\\X1\\");
-  EXPECT_EQ(board.area.ExtraDir[1], "");
-  ASSERT_TRUE(LoadCurrentArea(3));
-  EXPECT_EQ(board.area.SortType, -1) << "a signed 16-bit number";
+  ASSERT_TRUE(LoadCurrentArea(1, area));
+  EXPECT_EQ(area.Name.size(), 41u);
+  EXPECT_EQ(area.Name.substr(0, 10), "Public CD ");
+  EXPECT_EQ(area.Path, "C:\\CD\\");
+  EXPECT_EQ(area.ListPath.size(), 81u);
+  EXPECT_EQ(area.Level, 5);
+  EXPECT_EQ(area.SortType, 2);
+  EXPECT_TRUE(area.IsCdRom());
+  EXPECT_FALSE(area.IsPrivate());
+  EXPECT_FALSE(area.IsOffLine());
+  ASSERT_TRUE(LoadCurrentArea(2, area));
+  EXPECT_TRUE(area.IsPrivate());
+  EXPECT_TRUE(area.IsOffLine());
+  EXPECT_FALSE(area.IsCdRom());
+  EXPECT_EQ(area.Path.substr(0, 8), std::string("C:\\PRIV\\"));
+  EXPECT_EQ(area.Path.size(), 81u);  // NUL padding is no double blank
+  EXPECT_EQ(area.ExtraDir[0], "C:\\X1\\");
+  EXPECT_EQ(area.ExtraDir[1], "");
+  ASSERT_TRUE(LoadCurrentArea(3, area));
+  EXPECT_EQ(area.SortType, -1) << "a signed 16-bit number";
 }
 
 // The area file stays open from one area's read to the next: what the board
 // writes into it, a file put in its place and a file taken away are each
 // seen at the next read, as if it were opened for every read.
 TEST_F(BoardDataTest, EachReadSeesTheAreaFileAsItIsThen) {
+  CurrentArea area;
   Build(kThreeAreas);
   fs::path areaFile = dir_ / "c" / "TRIBBS" / "MWORK" / "FAREA.DAT";
   CountBoardFiles();
-  ASSERT_TRUE(LoadCurrentArea(1));
+  ASSERT_TRUE(LoadCurrentArea(1, area));
   std::string bytes = test::ReadBytes(areaFile);
   {
     std::fstream inPlace(areaFile, std::ios::in | std::ios::out | std::ios::binary);
     inPlace.write("Written", 7);
   }
-  ASSERT_TRUE(LoadCurrentArea(1));
-  EXPECT_EQ(board.area.Name.substr(0, 7), "Written");
+  ASSERT_TRUE(LoadCurrentArea(1, area));
+  EXPECT_EQ(area.Name.substr(0, 7), "Written");
   bytes.replace(0, 8, "Replaced");
   test::WriteBytes(dir_ / "c" / "TRIBBS" / "MWORK" / "NEW.DAT", bytes);
   fs::rename(dir_ / "c" / "TRIBBS" / "MWORK" / "NEW.DAT", areaFile);
-  ASSERT_TRUE(LoadCurrentArea(1));
-  EXPECT_EQ(board.area.Name.substr(0, 8), "Replaced");
+  ASSERT_TRUE(LoadCurrentArea(1, area));
+  EXPECT_EQ(area.Name.substr(0, 8), "Replaced");
   fs::remove(areaFile);
-  EXPECT_FALSE(LoadCurrentArea(1));
+  EXPECT_FALSE(LoadCurrentArea(1, area));
   EXPECT_EQ(run.SkippedAreas, std::set<std::int32_t>{1});
   run.Reset();
 }
 
 TEST_F(BoardDataTest, AreasOutsideTheFileAreLeftOut) {
+  CurrentArea area;
   Build(kThreeAreas);
   CountBoardFiles();
-  ASSERT_TRUE(LoadCurrentArea(2));
+  ASSERT_TRUE(LoadCurrentArea(2, area));
   for (int n : {0, 4, -5}) {
-    EXPECT_FALSE(LoadCurrentArea(n)) << n;
-    EXPECT_EQ(board.area.Level, 100) << n;
+    EXPECT_FALSE(LoadCurrentArea(n, area)) << n;
+    EXPECT_EQ(area.Level, 100) << n;
   }
   run.Reset();
 }
 
 TEST_F(BoardDataTest, RecordsReadManyAtOnceLoadAsOneByOne) {
+  CurrentArea area;
   const int areas = AreasReadAtOnce() + 3;  // a second read, short
   Build("bbs C:\\TRIBBS\\\ngenerate " + std::to_string(areas) + " areas 1 entries no-files\n");
   CountBoardFiles();
   std::vector<std::string> names;
-  LoadCurrentAreas(2, areas + 2, [&names](int n) {
+  LoadCurrentAreas(2, areas + 2, [&names](int n, const CurrentArea& loaded) {
     char name[32];
     std::snprintf(name, sizeof name, "Generated area %04d", n);
-    EXPECT_TRUE(board.area.Name.starts_with(name)) << n;
-    names.push_back(board.area.Name);
+    EXPECT_TRUE(loaded.Name.starts_with(name)) << n;
+    names.push_back(loaded.Name);
   });
   ASSERT_EQ(names.size(), static_cast<std::size_t>(areas - 1));
-  ASSERT_TRUE(LoadCurrentArea(areas));
-  EXPECT_EQ(names.back(), board.area.Name);
+  ASSERT_TRUE(LoadCurrentArea(areas, area));
+  EXPECT_EQ(names.back(), area.Name);
   EXPECT_EQ(run.SkippedAreas, (std::set<std::int32_t>{areas + 1, areas + 2}));
   run.Reset();
 }
@@ -147,6 +151,7 @@ TEST_F(BoardDataTest, MissingDataFileEndsTheRunWithItsErrorNumber) {
 // Nothing of the current layout is fixed in the reader: another edition's
 // files, record sizes and offsets are read as its layout says.
 TEST_F(BoardDataTest, AnotherLayoutIsReadByItsOwnSizesAndOffsets) {
+  CurrentArea area;
   static constexpr std::string_view kDataSet[] = {"ONE.DAT", "AREAS.DAT"};
   const BoardLayout layout{.area = {.size = 40,
                                     .name = {2, 6},
@@ -175,14 +180,14 @@ TEST_F(BoardDataTest, AnotherLayoutIsReadByItsOwnSizesAndOffsets) {
   board.BbsPath = dir_.path().string() + "/";
   CountBoardFiles();
   EXPECT_EQ(board.AreaCount, 2);
-  ASSERT_TRUE(LoadCurrentArea(2));
-  EXPECT_EQ(board.area.Name, "Second");
-  EXPECT_EQ(board.area.Path, "C:\\A\\");
-  EXPECT_EQ(board.area.ListPath, std::string("C:\\A.LST \0", 10));
-  EXPECT_EQ(board.area.Level, 7);
-  EXPECT_EQ(board.area.SortType, 2);
-  EXPECT_TRUE(board.area.IsPrivate());
-  EXPECT_EQ(board.area.ExtraDir[0], "");
+  ASSERT_TRUE(LoadCurrentArea(2, area));
+  EXPECT_EQ(area.Name, "Second");
+  EXPECT_EQ(area.Path, "C:\\A\\");
+  EXPECT_EQ(area.ListPath, std::string("C:\\A.LST \0", 10));
+  EXPECT_EQ(area.Level, 7);
+  EXPECT_EQ(area.SortType, 2);
+  EXPECT_TRUE(area.IsPrivate());
+  EXPECT_EQ(area.ExtraDir[0], "");
   ReadSystemRecord();
   EXPECT_EQ(board.SystemLevel, 300);
   board.Reset();
@@ -194,16 +199,18 @@ TEST_F(BoardDataTest, AnotherLayoutIsReadByItsOwnSizesAndOffsets) {
 struct LockedLoad {
   bool read = false;
   double seconds = 0;
+  CurrentArea area;  ///< as the last load left it
 };
 LockedLoad LoadWhileLocked(double lockSeconds) {
   CountBoardFiles();
-  EXPECT_TRUE(LoadCurrentArea(1));
+  CurrentArea area;
+  EXPECT_TRUE(LoadCurrentArea(1, area));
   double start = MonotonicSeconds();
   test::fileFaults.locked = [start, lockSeconds](const std::string& hostPath) {
     return hostPath.ends_with("FAREA.DAT") && MonotonicSeconds() - start < lockSeconds;
   };
-  bool read = LoadCurrentArea(3);
-  return {read, MonotonicSeconds() - start};
+  bool read = LoadCurrentArea(3, area);
+  return {read, MonotonicSeconds() - start, area};
 }
 
 class LockedBoardDataTest : public BoardDataTest {
@@ -216,7 +223,7 @@ TEST_F(LockedBoardDataTest, LockedAreaFileIsReadOnceTheLockIsGone) {
   Build(kThreeAreas);
   LockedLoad load = LoadWhileLocked(3);
   EXPECT_TRUE(load.read);
-  EXPECT_EQ(board.area.Name.substr(0, 5), "Third");
+  EXPECT_EQ(load.area.Name.substr(0, 5), "Third");
   EXPECT_DOUBLE_EQ(load.seconds, 3.0);
 }
 
@@ -239,11 +246,12 @@ TEST_F(LockedBoardDataTest, AnAreaStillLockedAfterTenSecondsIsLeftOut) {
 // Permissions or a directory in the file's place do not pass by waiting:
 // the readers give up at once, and say so once a run.
 TEST_F(LockedBoardDataTest, APermanentDenialIsNotWaitedFor) {
+  CurrentArea area;
   Build(kThreeAreas);
   CountBoardFiles();
   test::fileFaults.denied = {"FAREA.DAT", "USERS.SPF", "SYSDAT1.DAT"};
   double start = MonotonicSeconds();
-  EXPECT_FALSE(LoadCurrentArea(2));
+  EXPECT_FALSE(LoadCurrentArea(2, area));
   board.AccessByte = 1;
   for (int area = 1; area <= 3; ++area) ReadAreaAccess(2, area);
   EXPECT_EQ(board.AccessByte, 0);

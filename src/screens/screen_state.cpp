@@ -1,7 +1,0 @@
-#include "screens/screen_state.h"
-
-namespace zet {
-
-ScreenState screens;
-
-}  // namespace zet
