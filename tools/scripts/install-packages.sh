@@ -3,7 +3,7 @@
 # recipe is tested with it, run as an ordinary process on a loopback port;
 # python3-feedparser: a feed reader of its own reads the feed of new files).
 set -euo pipefail
-packages=(g++ libc6-dev clang-16 libclang-rt-16-dev cmake make libgtest-dev scdoc man-db tmux python3 python3-feedparser zip unzip arj jlha-utils unar lhasa chromium nginx)
+packages=(g++ libc6-dev clang-16 libclang-rt-16-dev clang-format-16 cmake make libgtest-dev scdoc man-db tmux python3 python3-feedparser zip unzip arj jlha-utils unar lhasa chromium nginx)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -3,11 +3,13 @@
 # built for use (build/), once with ASan and UBSan (build-sanitize/), once
 # with the plain forms of the fast scans (build-plain/), then every fuzz
 # target for FUZZ_SECONDS (20) each (build-fuzz/). A compiler warning fails
-# the build.
+# the build, and so does a changed line that does not keep to .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/scripts/install-packages.sh
 jobs="$(nproc)"
+
+bash tools/scripts/check-format.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j"$jobs"
