@@ -11,7 +11,13 @@ if [ -z "$base" ]; then
   echo "format check: .clang-format is not committed yet; nothing to check"
   exit 0
 fi
-changes="$(git clang-format-16 --binary clang-format-16 --style file --diff "$base" -- '*.cpp' '*.h')"
+# git clang-format says 1 when it would change something, more when it failed.
+status=0
+changes="$(git clang-format-16 --binary clang-format-16 --style file --diff "$base" -- '*.cpp' '*.h')" || status=$?
+if [ "$status" -gt 1 ]; then
+  echo "format check: git clang-format-16 failed ($status)" >&2
+  exit "$status"
+fi
 case "$changes" in
   "" | "no modified files to format" | "clang-format did not modify any files")
     echo "format check: every line changed since ${base:0:7} keeps to .clang-format" ;;
