@@ -141,8 +141,17 @@ Row Measure(const Options& options, int size, const BenchBoard& board, const Ben
     return TimedRun(run);
   };
   for (int run = 0; run < options.runs; ++run) {
-    zet::bench::Measure m = timed(zetfl);
-    double f = timed(floor).seconds, d = timed(design).seconds;
+    // Each side comes first, second and third in turn: a run that follows
+    // a large writer pays for the pages that writer left in the cache, and
+    // no side may always follow the same one.
+    zet::bench::Measure m;
+    double f = 0, d = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+      int side = (run + turn) % 3;
+      if (side == 0) m = timed(zetfl);
+      else if (side == 1) f = timed(floor).seconds;
+      else d = timed(design).seconds;
+    }
     times.push_back(m.seconds);
     floors.push_back(f);
     designs.push_back(d);
