@@ -63,13 +63,8 @@ std::string ToUrlPath(std::string_view text) {
   return out;
 }
 
-std::string ToUrlSlashes(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '\\') c = '/';
-    if (c == ':') c = '|';
-  }
-  return out;
+void AppendUrlSlashes(std::string& out, std::string_view text) {
+  for (char c : text) out += c == '\\' ? '/' : c == ':' ? '|' : c;
 }
 
 std::string ToUrlFile(std::string_view text) {

@@ -16,9 +16,9 @@ enum class PageCharset { CodePage, Utf8 };
 std::string ToUrlPath(std::string_view text);
 /// As ToUrlPath, and every ":" a "|": images and file locations.
 std::string ToUrlFile(std::string_view text);
-/// Every backslash a "/" and every ":" a "|", letters as they are: a file
-/// location spelt as the host spells it.
-std::string ToUrlSlashes(std::string_view text);
+/// Appends the text with every backslash a "/" and every ":" a "|", letters
+/// as they are: a file location spelt as the host spells it.
+void AppendUrlSlashes(std::string& out, std::string_view text);
 /// The file:// URL of an absolute host path, every byte other than a
 /// letter, a digit, "/", "-", ".", "_" and "~" percent-encoded.
 std::string FileUrl(std::string_view hostPath);

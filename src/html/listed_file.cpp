@@ -24,7 +24,8 @@ std::string FileLink(const ListSettings& s, const AreaFile& file) {
 // the links it always had.
 std::string LinkUnderPath2Fil(std::string_view path2fil, std::string_view spelling) {
   std::string link = ToUrlPath(path2fil);
-  return link += ToUrlSlashes(WithoutDrive(spelling));
+  AppendUrlSlashes(link, WithoutDrive(spelling));
+  return link;
 }
 
 void AppendFileCell(std::string& out, const ListSettings& settings, std::string_view name, const AreaFiles& files,
@@ -42,7 +43,10 @@ void AppendFileCell(std::string& out, const ListSettings& settings, std::string_
     return;
   }
   out += "<A HREF=";
-  AppendHtmlText(out, PageUrl(FileLink(settings, *location), charset), charset);
+  // A page in the code page holds the link's bytes as they are.
+  std::string link = FileLink(settings, *location);
+  if (charset == PageCharset::Utf8) link = PageUrl(link, charset);
+  AppendHtmlText(out, link, charset);
   out += '>';
   AppendHtmlText(out, name, charset);
   out += "</A></TD>";

@@ -19,7 +19,9 @@ TEST(ReferenceForms, LowerCaseSlashesAndBars) {
 }
 
 TEST(ReferenceForms, HostSpeltLocationsKeepTheirCase) {
-  EXPECT_EQ(ToUrlSlashes("FILES\\Util\\A:B.ZIP"), "FILES/Util/A|B.ZIP");
+  std::string link = "/files/";
+  AppendUrlSlashes(link, "FILES\\Util\\A:B.ZIP");
+  EXPECT_EQ(link, "/files/FILES/Util/A|B.ZIP");
   EXPECT_EQ(FileUrl("/srv/bbs/c/FILES/UTIL/ARJ250A.EXE"), "file:///srv/bbs/c/FILES/UTIL/ARJ250A.EXE");
   EXPECT_EQ(FileUrl("/srv/my bbs/A#B%C.ZIP"), "file:///srv/my%20bbs/A%23B%25C.ZIP");
   EXPECT_EQ(FileUrl("/x/\x8E<&>.ZIP"), "file:///x/%8E%3C%26%3E.ZIP");
