@@ -2,24 +2,16 @@
 // row per area, rewritten for each of its files.
 #include <gtest/gtest.h>
 
-#include "app/dispatch.h"
 #include "boardfixture/board_fixture.h"
 #include "frame/console.h"
-#include "frame/display.h"
-#include "frame/run_log.h"
-#include "frame/run_state.h"
 #include "frame/text.h"
 #include "platform/cp437.h"
-#include "platform/dos_path.h"
 #include "platform/environment.h"
 #include "support/commands.h"
 #include "support/e2e.h"
-#include "tribbs/board_data.h"
 
 namespace zet {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string ScreenRow(int row) {
   std::string text;
@@ -37,27 +29,10 @@ TEST(ExecConsoleTest, OneRowPerAreaEndsOnItsFilesSeenAndMatched) {
       "area Uploads\n  path C:\\UP\\\n  list NONE\n  stray C.ZIP 1 today\n  stray D.ZIP 1 today\n",
       {{'C', dir / "c"}});
   test::WriteBytes(dir / "ZETFL.CFG", "[EXECCMD]\r\nEXECFCMD=ZIP,SCAN %FILE%\r\nAREA=*\r\n");
-  fs::path saved = fs::current_path();
   std::string savedComspec = GetEnvironment("COMSPEC");
-  fs::current_path(dir.path());
-  SetEnvironment("ZETFL_DRIVE_C", (dir / "c").string());
   SetEnvironment("COMSPEC", "/bin/true");
-  ForgetDirectoryListings();
-  console.Reset();
-  rows.Reset();
-  board.Reset();
-  board.BbsPath = "C:\\TRIBBS\\";
-  run.Reset();
-  test::UseCommand("EXECCMD");
-  run.ConfigFileName = "ZETFL.CFG";
-  OpenRunLog();
-
-  RunCommand(*run.Current);
-
-  CloseRunLog();
+  test::RunCommandIn(dir.path(), "EXECCMD");
   SetEnvironment("COMSPEC", savedComspec);
-  SetEnvironment("ZETFL_DRIVE_C", "");
-  fs::current_path(saved);
   EXPECT_NE(ScreenRow(2).find("Files Command Executor V 10.25"), std::string::npos);
   EXPECT_EQ(ScreenRow(5), " ║### ■ File Area Name                            ■    Files  ■    Match      ║ ");
   // The empty area gets no row; OLD.BAK is not seen.

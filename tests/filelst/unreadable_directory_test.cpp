@@ -4,19 +4,11 @@
 
 #include <cerrno>
 
-#include "app/dispatch.h"
 #include "boardfixture/board_fixture.h"
-#include "frame/console.h"
-#include "frame/display.h"
-#include "frame/run_log.h"
-#include "frame/run_state.h"
 #include "platform/cp437.h"
-#include "platform/dos_path.h"
-#include "platform/environment.h"
 #include "support/commands.h"
 #include "support/e2e.h"
 #include "support/faulty_files.h"
-#include "tribbs/board_data.h"
 
 namespace zet::test {
 namespace {
@@ -55,24 +47,7 @@ class UnreadableDirectoryTest : public ::testing::Test {
   }
 
   /// FILELST run in this process, with the faulty file service.
-  void RunFileList() {
-    fs::path saved = fs::current_path();
-    fs::current_path(dir_.path());
-    SetEnvironment("ZETFL_DRIVE_C", (dir_ / "c").string());
-    ForgetDirectoryListings();
-    console.Reset();
-    rows.Reset();
-    board.Reset();
-    board.BbsPath = "C:\\TRIBBS\\";
-    run.Reset();
-    UseCommand("FILELST");
-    run.ConfigFileName = "ZETFL.CFG";
-    OpenRunLog();
-    RunCommand(*run.Current);
-    CloseRunLog();
-    SetEnvironment("ZETFL_DRIVE_C", "");
-    fs::current_path(saved);
-  }
+  void RunFileList() { RunCommandIn(dir_.path(), "FILELST"); }
   std::string List(const std::string& area) { return ReadBytes(dir_ / "c" / "lists" / (area + ".lst")); }
   std::vector<std::string> Problems() {
     std::vector<std::string> found;

@@ -3,8 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/dispatch.h"
 #include "app/edition.h"
+#include "frame/console.h"
+#include "frame/display.h"
+#include "frame/run_log.h"
 #include "frame/run_state.h"
+#include "platform/dos_path.h"
+#include "platform/environment.h"
+#include "tribbs/board_data.h"
 
 namespace zet::test {
 
@@ -17,6 +24,25 @@ const Command& CommandOf(std::string_view word) {
 void UseCommand(std::string_view word) {
   run.OptionWord = std::string(word);
   run.Current = &CommandOf(word);
+}
+
+void RunCommandIn(const std::filesystem::path& dir, std::string_view word) {
+  std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  SetEnvironment("ZETFL_DRIVE_C", (dir / "c").string());
+  ForgetDirectoryListings();
+  console.Reset();
+  rows.Reset();
+  board.Reset();
+  board.BbsPath = "C:\\TRIBBS\\";
+  run.Reset();
+  UseCommand(word);
+  run.ConfigFileName = "ZETFL.CFG";
+  OpenRunLog();
+  RunCommand(*run.Current);
+  CloseRunLog();
+  SetEnvironment("ZETFL_DRIVE_C", "");
+  std::filesystem::current_path(saved);
 }
 
 }  // namespace zet::test
