@@ -8,6 +8,7 @@
 #include "platform/dos_path.h"
 #include "platform/file_failure.h"
 #include "platform/output_target.h"
+#include "platform/read_at.h"
 #include "platform/run_exit.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"
@@ -79,17 +80,10 @@ std::int64_t BinaryIn::Position() const { return impl_->position; }
 std::size_t BinaryIn::Read(void* buffer, std::size_t count) {
   if (!IsOpen()) RunTimeError(dos_error::kFileNotOpen);
   StopIfSignalled();
-  char* bytes = static_cast<char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t got = ::pread(impl_->fd.Get(), bytes + done, count - done, impl_->position);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) TransferFailed(impl_->dosPath, dos_error::kReadFault);
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-    impl_->position += got;
-  }
-  return done;
+  std::int64_t got = ReadAt(impl_->fd.Get(), buffer, count, impl_->position);
+  if (got < 0) TransferFailed(impl_->dosPath, dos_error::kReadFault);
+  impl_->position += got;
+  return static_cast<std::size_t>(got);
 }
 
 void BinaryIn::Close() {

@@ -9,6 +9,7 @@
 #include "platform/dos_open.h"
 #include "platform/file_failure.h"
 #include "platform/line_ends.h"
+#include "platform/read_at.h"
 #include "platform/run_exit.h"
 #include "platform/stop_signals.h"
 
@@ -178,12 +179,11 @@ std::string TextIn::BytesFrom(std::int64_t offset) {
   std::string bytes;
   char block[16 * 1024];
   for (;;) {
-    ssize_t got = ::pread(in.fd.Get(), block, sizeof block, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
+    std::int64_t got = ReadAt(in.fd.Get(), block, sizeof block, offset);
     if (got < 0) TransferFailed(in.dosPath, dos_error::kReadFault);
-    if (got == 0) return bytes;
     bytes.append(block, static_cast<std::size_t>(got));
     offset += got;
+    if (static_cast<std::size_t>(got) < sizeof block) return bytes;
   }
 }
 
