@@ -85,7 +85,8 @@ std::string FileUrl(std::string_view hostPath) {
   return url;
 }
 
-std::string PageUrl(std::string_view url, PageCharset charset) {
+std::string PageUrl(std::string url, PageCharset charset) {
+  if (charset != PageCharset::Utf8) return url;
   std::string out;
   for (char c : url) AppendUrlByte(out, c, charset);
   return out;

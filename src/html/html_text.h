@@ -24,8 +24,9 @@ void AppendUrlSlashes(std::string& out, std::string_view text);
 std::string FileUrl(std::string_view hostPath);
 /// A URL as the page holds it. In UTF-8 every byte from 128 up is
 /// percent-encoded: the link must still name the host's bytes, which a
-/// browser would otherwise read as UTF-8.
-std::string PageUrl(std::string_view url, PageCharset charset);
+/// browser would otherwise read as UTF-8. In the code page it is the URL
+/// itself, not a copy.
+std::string PageUrl(std::string url, PageCharset charset);
 /// "&", "<" and ">" as character references; a NUL (the padding of some
 /// area names) as a blank.
 std::string HtmlText(std::string_view text, PageCharset charset);

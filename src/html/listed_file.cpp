@@ -43,10 +43,7 @@ void AppendFileCell(std::string& out, const ListSettings& settings, std::string_
     return;
   }
   out += "<A HREF=";
-  // A page in the code page holds the link's bytes as they are.
-  std::string link = FileLink(settings, *location);
-  if (charset == PageCharset::Utf8) link = PageUrl(link, charset);
-  AppendHtmlText(out, link, charset);
+  AppendHtmlText(out, PageUrl(FileLink(settings, *location), charset), charset);
   out += '>';
   AppendHtmlText(out, name, charset);
   out += "</A></TD>";
