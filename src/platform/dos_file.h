@@ -3,7 +3,6 @@
 // sharing rule of the board: a file over which another process holds a POSIX
 // write lock (fcntl F_WRLCK) is "access denied" (DOS error 5).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -110,11 +109,6 @@ class TextOut {
   /// Flushes and closes (publishing a whole file); a failed write shows here
   /// as I/O error 101 (thrown). Closing a file that is not open does nothing.
   void Close();
-  /// Close() of a whole file that must not replace a file changed meanwhile:
-  /// once written and synced, `stillWanted` is asked right before the
-  /// rename; when it says no, the work file is dropped, the old file stays
-  /// and false comes back.
-  bool CloseIf(const std::function<bool()>& stillWanted);
 
  private:
   struct Impl;

@@ -225,7 +225,7 @@ void OutputTarget::JoinSet(PublishSet& set) {
   if (IsWhole()) set_ = &set;
 }
 
-bool OutputTarget::Commit(const std::function<bool()>& stillWanted) {
+bool OutputTarget::Commit() {
   if (!IsOpen()) return true;
   const FileService& files = *services.files;
   if (work_.empty()) {
@@ -245,9 +245,6 @@ bool OutputTarget::Commit(const std::function<bool()>& stillWanted) {
   if (errno != 0) return Refused();
   if (set_ != nullptr) {
     set_->Add(final_, workTag_, {});
-  } else if (stillWanted && !stillWanted()) {
-    Abandon();
-    return true;
   } else if (PutInPlace(work_, final_)) {
     files.syncDirectory(HostParent(final_));
   } else {

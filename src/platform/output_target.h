@@ -62,10 +62,8 @@ class OutputTarget {
   void Wrote(std::size_t count);
   /// Closes the file; a whole file is synced to disk and put in place, or
   /// handed to its set. False when the host refused (Refusal() says what),
-  /// the work file then removed. `stillWanted`, when given, is asked
-  /// between the sync and the rename of a file of no set: when it says no,
-  /// the work file is removed and the old file stays.
-  bool Commit(const std::function<bool()>& stillWanted = {});
+  /// the work file then removed.
+  bool Commit();
   /// Closes the file; a whole file's work file is removed.
   void Abandon();
   /// What the host refused last (a create, a write, a sync, the rename).

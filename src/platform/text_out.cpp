@@ -105,13 +105,4 @@ void TextOut::Close() {
   if (!impl_->target.Commit()) TransferFailed(impl_->dosPath, dos_error::kWriteFault, impl_->target.Refusal());
 }
 
-bool TextOut::CloseIf(const std::function<bool()>& stillWanted) {
-  if (!IsOpen()) return false;
-  impl_->Flush();
-  bool wanted = true;
-  auto ask = [&] { return wanted = stillWanted(); };
-  if (!impl_->target.Commit(ask)) TransferFailed(impl_->dosPath, dos_error::kWriteFault);
-  return wanted;
-}
-
 }  // namespace zet
